@@ -1,0 +1,16 @@
+// The cell pass: once per game frame, the 104 cell visits, then the monster
+// constants, counters and the room-entry monster set-up.
+#pragma once
+
+#include "game/game_state.h"
+#include "platform/platform.h"
+
+namespace cellpass {
+
+// Game-loop step 4, first half: the head of the pass and the 104 visits.
+void cellPass(GameState& s, plat::Platform& p);
+// Game-loop step 4, second half: monster constants, gas and cannon
+// counters of every cell, and the monster set-up while `new_xy` = 2.
+void monsterStep(GameState& s);
+
+}  // namespace cellpass

@@ -1,0 +1,10 @@
+// Where control goes after a step: the screens are explicit states and a
+// step that leaves the game loop's pass says where to go next.
+#pragma once
+
+enum class Flow {
+  Continue,        // go on with the pass
+  PlayStart,       // the end of a death: to play start, the pass is cut
+  NextWorldTitle,  // an exit's teleport step 38: to the next-world title, the pass is cut
+  LoadingScreen,   // Y at the quit question: to the loading screen, the pass is cut
+};

@@ -1,0 +1,32 @@
+// The game shell: start-up, the screens and the game loop as an explicit
+// state machine. Each call of `step` runs the current screen up to its next
+// shown picture (or through a screen that shows none, such as play start)
+// and says which screen comes next.
+#pragma once
+
+#include "game/game_state.h"
+#include "platform/platform.h"
+
+namespace game {
+
+enum class Screen : int32_t {
+  Loading = 0,     // loading screen
+  PlayStart,       // play start (no frame of its own)
+  Title,           // title screen with its quit question
+  NextWorldTitle,  // next-world title with its quit question
+  Game,            // one pass of the game loop
+};
+const char* screenName(Screen screen);
+
+// Start-up: the display, every sound and picture, the start values.
+// Shows nothing; the next screen is the loading screen.
+Screen startUp(GameState& s, plat::Platform& p);
+
+// Runs one frame of `screen` (or the whole of play start) and returns the
+// screen that follows. Leaves only by plat::ProgramExit at a program end.
+Screen step(GameState& s, plat::Platform& p, Screen screen);
+
+// Start-up, then the screens until the program ends (by plat::ProgramExit).
+[[noreturn]] void run(GameState& s, plat::Platform& p);
+
+}  // namespace game

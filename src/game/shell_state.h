@@ -1,0 +1,50 @@
+// State of the game shell: screens, room coordinates, room-change signals,
+// checkpoint, hot keys. Owned by src/game; read by every subsystem.
+#pragma once
+
+#include <cstdint>
+
+struct Shell {
+  // Screen mode passed to Graphics.
+  int32_t width = 0, height = 0, depth = 0;
+
+  // ---- screens ----
+  int32_t intro = 0;       // 1: play start goes on to the title screen, 0: to the game loop
+  int32_t go = 0;          // 1: the loading screen ends at load_time 99 and starts play
+  int32_t load_time = 0;   // loading screen frame counter
+  int32_t load3_time = 0;  // random 0..49 drawn in each loading frame (flicker when > 6)
+  int32_t intro_time = 0;  // picture clock of both title screens (cycle of 1001 frames)
+  int32_t channel4 = 0;    // channel of the title music
+  int32_t quit2 = 0;       // quit question at the titles is up
+  int32_t quit_time2 = 0;  // its frame counter (-1 right after N)
+
+  // ---- frame end and hot keys ----
+  int32_t text = 0;        // F1 counter: debug overlay drawn while 0
+  int32_t save_key = 0;    // 1 while the saved-game blink runs
+  int32_t save_image = 0;  // frames of the saved-game blink, 1..80
+  int32_t wait = 0;        // F5: 1 = every pass waits for a key before it is shown
+  int32_t quit = 0;        // quit question during play is up
+  int32_t quit_time = 0;   // its frame counter (-1 right after N)
+  int32_t editor = 0;      // 1: the editor runs at step 9 of the pass
+
+  // ---- room coordinates and room-change signals ----
+  int32_t l = 0;           // world number
+  int32_t level_X = 0;     // room column (grows to the right)
+  int32_t level_Y = 0;     // room row (grows downwards)
+  int32_t level_XY = 0;    // pending move: 1 up, 2 down, 3 left, 4 right, 0 none
+  int32_t save2 = 0;       // 1: write the current room's three state files this pass
+  int32_t load = 0;        // 1: read the room in this pass
+  int32_t new_xy = 0;      // room-entry phase: 1 reset cells, 2 monster set-up, 0 done
+  int32_t new_xy2 = 0;     // 1: reset shots and explosions
+  int32_t zatichka = 0;    // 1: wipe the first and third state-file sets
+  int32_t zatichka_2 = 0;  // 1: wipe the second state-file set
+
+  // ---- checkpoint ----
+  int32_t old_level_X = 0, old_level_Y = 0;  // checkpoint room
+  int32_t oldX = 0, oldY = 0;                // checkpoint hero position
+  int32_t xkr = 0, ykr = 0;                  // checkpoint mark position (top-left of its cell)
+
+  // ---- editor overlays (start values set at start-up) ----
+  int32_t setka = 0;           // editor grid overlay on
+  int32_t teleport_cifri = 0;  // editor number overlay on
+};

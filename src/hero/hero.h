@@ -1,0 +1,19 @@
+// Hero, weapons and HUD: game-loop steps 5, 6 and 7.
+#pragma once
+
+#include "game/flow.h"
+#include "game/game_state.h"
+#include "platform/platform.h"
+
+namespace hero {
+
+// Step 5: weapons and shot slots.
+void weaponsStep(GameState& s, plat::Platform& p);
+// Step 6: turn, keys, teleport sequence, landing/fall/jump, walk, death and
+// explosions. Returns PlayStart at the end of a death and NextWorldTitle at
+// an exit's step 38; the pass is then cut.
+Flow heroSteps(GameState& s, plat::Platform& p);
+// Step 7: hero picture, black frame, pickups and HUD.
+void drawHeroAndHud(GameState& s, plat::Platform& p);
+
+}  // namespace hero

@@ -1,0 +1,70 @@
+// State of the hero, its weapons, shot slots, explosions, pickups and the
+// teleport sequence. Owned by src/hero; the cell pass reads and writes the
+// contact flags, pickups, death and teleport members.
+#pragma once
+
+#include <cstdint>
+
+// One flying hero shot. Weapons 1..5 have 5, 3, 5, 1 and 2 slots, launched
+// in turn as a ring.
+struct ShotSlot {
+  int32_t x = 0, y = 0;  // picture top-left
+  int32_t speed = 0;     // pixels per frame, sign = direction
+  int32_t go = 0;        // in flight
+  int32_t goR = 0;       // in flight, fired facing right (weapons 3..5 keep two flags)
+  int32_t scet = 0;      // age in frames (weapon 1)
+  int32_t frame = 0;     // picture frame
+};
+
+struct Hero {
+  // ---- position and movement ----
+  int32_t xpos = 0, ypos = 0;         // top-left of the hero picture; feet at ypos + 84
+  int32_t playerRazworot = 0;         // facing: 1 left, 2 right
+  int32_t playerSprite_time = 0;      // turn counter 2..13
+  int32_t konec_poworota = 0;         // 2 while a turn is under way, 1 settled
+  int32_t player_sprite = 0;          // hero picture 1..34 (34 hidden)
+  int32_t player_shag = 0;            // 1 when a walk key was taken this frame
+  int32_t shagi = 0;                  // walk step counter (sign = direction)
+  int32_t block3 = 0;                 // no movement keys (teleport, death)
+  int32_t block = 0;                  // airborne
+  int32_t block_left = 0, block_right = 0;  // wall contact found by the cell pass
+  int32_t prizhok5 = 0;               // a jump or fall runs
+  int32_t pr_time = 0;                // jump clock (0 on the ground)
+  int32_t stop_prijok = 0;            // feet on a floor this frame (cleared at the head of every pass)
+  int32_t xpos_prijok = 0;            // sideways drift of a jump or fall
+  int32_t ypos_sin = 0;               // extra fall speed of the fine profile
+  int32_t hotba = 0;                  // movement profile: 1 fine, 0 coarse
+  int32_t xp1 = 0;                    // shot spawn offset
+  // Shown only by the debug overlay.
+  float ySinus = 0.0f;
+  int32_t padenie = 0, prizhok = 0, uskorenie = 0;
+
+  // ---- teleport sequence ----
+  int32_t teleport = 0;      // sequence running
+  int32_t tele_sprite = 0;   // its step 1..74
+  int32_t tabt_y1 = 0;       // target room row
+  int32_t tabt_y2 = 0;       // target y
+  int32_t end_level = 0;     // the sequence leaves the world (exit)
+  int32_t respaun = 0;       // the sequence is the arrival after play start
+
+  // ---- death and explosions (slots 1..20; index 0 unused) ----
+  int32_t death = 0;
+  int32_t death_time = 0;
+  int32_t boom[21] = {};        // running
+  int32_t Frame_boom[21] = {};  // picture 0..7
+  int32_t xboom[21] = {}, yboom[21] = {};
+
+  // ---- weapons ----
+  int32_t weapon_energy = 0;  // ammunition and level
+  int32_t weapon = 0;         // 0..5
+  int32_t power = 0;          // heat 0..100
+  int32_t weapon_block = 0;   // no firing in the next frame
+  int32_t weapon1_speed = 0;  // launch speed by facing
+  ShotSlot w1[5] = {}, w2[3] = {}, w3[5] = {}, w4[1] = {}, w5[2] = {};
+
+  // ---- pickups and HUD ----
+  int32_t chip = 0;         // chips held (the exit opens above 2)
+  int32_t take_chip = 0;    // chip pickups waiting to be handled
+  int32_t take_weapon = 0;  // weapon pickups waiting to be handled
+  int32_t indicator_chip_time = 0;
+};

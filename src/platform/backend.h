@@ -1,0 +1,38 @@
+// The narrow interface below the platform layer: present a frame, pace,
+// pump events into the input state, play and stop voices.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+struct InputState;
+struct SoundData;
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Opens the display (640 x 480) and the audio device. False with a message
+  // when there is no display; a missing audio device only warns.
+  virtual bool open(std::string& error) = 0;
+  virtual void hideCursor() = 0;
+  // Shows the RGB565 back buffer and paces the caller to 60 frames a second.
+  virtual void present(const uint16_t* rgb565) = 0;
+  // Moves pending events into `in`. Never blocks.
+  virtual void pumpEvents(InputState& in) = 0;
+  // Blocks until at least one more event has been moved into `in`.
+  // The headless backend throws ProgramExit-like InputExhausted when its
+  // script has nothing more.
+  virtual void waitEvents(InputState& in) = 0;
+  // Registers a decoded sound under `sound` (converted to the device format
+  // here, never while playing).
+  virtual void addSound(int32_t sound, const SoundData& data, const std::string& path) = 0;
+  virtual void playVoice(int32_t sound, int32_t channel) = 0;
+  virtual void stopVoice(int32_t channel) = 0;
+  // Called once as the program ends (EndProgram or a fatal error).
+  virtual void shutdown() {}
+};
+
+}  // namespace plat

@@ -1,0 +1,155 @@
+// The platform layer: the only way the game reaches the machine.
+//
+// Everything here that does not touch the machine (images and the back
+// buffer, drawing, text, the overlap test, input bookkeeping, files, random
+// numbers, conversions) is written once. Below it sits a Backend that only
+// presents frames, paces, pumps events and plays voices: SDL2 for the real
+// game, headless for tests and the replay tool. Game code never knows which.
+//
+// Handles are plain integers; 0 stands for none. Every successful load, open
+// or play gives a new nonzero handle. Images, sounds and channels are never
+// released; files are closed with CloseFile.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/input.h"
+
+namespace plat {
+
+constexpr int kScreenW = 640;
+constexpr int kScreenH = 480;
+
+// Thrown by EndProgram (status 0) and by a fatal platform error (status 1,
+// message on stderr already written). main() and the replay tool catch it,
+// shut the backend down and exit with the status.
+struct ProgramExit {
+  int status;
+  std::string message;
+};
+
+// One decoded picture sheet: equal frames, 8-bit RGBA after the transparency
+// rule, plus the RGB565 form the back buffer takes.
+struct Image {
+  int width = 0;   // frame width
+  int height = 0;  // frame height
+  int frames = 0;
+  std::vector<std::vector<uint8_t>> rgba;     // per frame, width*height*4
+  std::vector<std::vector<uint16_t>> rgb565;  // per frame, width*height
+  std::vector<std::vector<uint8_t>> solid;    // per frame, 1 where alpha >= 128
+};
+
+// Decoded PCM of one sound, as the source file holds it.
+struct SoundData {
+  int channels = 0;
+  int rate = 0;
+  std::vector<int16_t> samples;  // interleaved, frames * channels
+  int64_t frames() const { return channels ? int64_t(samples.size()) / channels : 0; }
+};
+
+// Decoders used by LoadImage/LoadSound and by tools/probe. They return false
+// and fill `why` when the file is missing or cannot be decoded.
+bool decodePng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba, std::string& why);
+bool cutSheet(const std::vector<uint8_t>& rgba, int sheetW, int sheetH, int w, int h, int n, Image& out,
+              std::string& why);
+bool decodeOgg(const std::string& path, SoundData& out, std::string& why);
+// Writes 8-bit RGBA as a PNG (used by screenshots, probe --out and tools).
+bool writePng(const std::string& path, int w, int h, const uint8_t* rgba, std::string& why);
+
+class Platform {
+ public:
+  // `baseDir` is the game folder that every relative path resolves against
+  // ("" = the current directory). The backend is owned by the platform.
+  Platform(std::unique_ptr<Backend> backend, std::string baseDir = "");
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  // ---- display and frame ----
+  void Graphics(int width, int height, int depth, int hz, int mode);
+  void HideMouse();
+  void Flip(int sync = -1);  // shows the back buffer and paces to 60 Hz
+  void Cls();                // back buffer to black
+
+  // ---- images and drawing ----
+  int32_t LoadImage(std::string_view path, int flags = -1);
+  int32_t LoadAnimImage(std::string_view path, int w, int h, int first, int n, int flags = -1);
+  void DrawImage(int32_t image, int x, int y, int frame = 0);
+  void TileImage(int32_t image, int x = 0, int y = 0, int frame = 0);
+  void DrawText(std::string_view text, int x, int y);
+  bool ImagesCollide(int32_t image1, int x1, int y1, int frame1, int32_t image2, int x2, int y2, int frame2);
+
+  // ---- input (every query first pumps pending events) ----
+  int KeyDown(int code);
+  int KeyHit(int code);
+  int MouseX();
+  int MouseY();
+  int MouseDown(int button);
+  int WaitKey();
+  int WaitMouse();
+
+  // ---- sound ----
+  int32_t LoadSound(std::string_view path, int flags = 0);
+  int32_t PlaySound(int32_t sound);
+  void StopChannel(int32_t channel);
+
+  // ---- files ----
+  int FileType(std::string_view path);  // 0 none, 1 file, 2 folder
+  int32_t ReadFile(std::string_view path);
+  int32_t WriteFile(std::string_view path);  // through a temporary file, renamed on CloseFile
+  std::string ReadLine(int32_t file);
+  void WriteLine(int32_t file, std::string_view text);
+  void CloseFile(int32_t file);
+
+  // ---- random numbers ----
+  double RndDouble();
+  double Rnd(double a, double b = 0.0);
+
+  // ---- program end ----
+  [[noreturn]] void EndProgram();
+
+  // ---- for tests, tools and the backends ----
+  const uint16_t* backBuffer() const { return back_.data(); }
+  uint16_t pixel(int x, int y) const { return back_[size_t(y) * kScreenW + x]; }
+  // The back buffer as 8-bit RGBA (565 expanded), e.g. for screenshots.
+  std::vector<uint8_t> backBufferRgba() const;
+  const Image* image(int32_t handle) const;
+  const std::string& soundPath(int32_t sound) const;
+  InputState& input() { return input_; }
+  Backend& backend() { return *backend_; }
+  int64_t flips() const { return flips_; }
+  uint32_t rngState() const { return rng_; }
+  std::string resolve(std::string_view path) const;  // "\" to "/", joined to baseDir
+  [[noreturn]] void fatal(const char* operation);
+
+ private:
+  struct OpenFile;
+  void pump();
+
+  std::unique_ptr<Backend> backend_;
+  std::string baseDir_;
+  std::vector<uint16_t> back_;
+  std::vector<Image> images_;             // handle h at index h - 1
+  std::vector<std::string> soundPaths_;   // sound handle h at index h - 1
+  int32_t nextChannel_ = 0;
+  std::vector<std::unique_ptr<OpenFile>> files_;  // file handle h at index h - 1
+  InputState input_;
+  uint32_t rng_ = 4660;
+  int64_t flips_ = 0;
+};
+
+// ---- conversions (no machine state) ----
+int32_t FloatToInt(double value);  // truncates toward zero
+std::string IntToString(int32_t value);
+int32_t StringToInt(std::string_view text);  // "$" hex, "%" binary, decimal; wraps
+std::string FloatToString(double value);     // "%#.9g"
+
+// The built-in 8 x 16 font, characters 32..127; row bytes, bit 7 = leftmost pixel.
+extern const uint8_t kFont8x16[96][16];
+
+}  // namespace plat

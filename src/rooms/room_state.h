@@ -1,0 +1,48 @@
+// The room in memory: the 104 cells of the current room as cell-indexed
+// tables. Index 1..104 is the cell number (row by row from the top left);
+// index 0 is unused. Owned by src/rooms; the cell pass and the editor read
+// and write the same tables.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+constexpr int kCells = 104;
+constexpr int kCols = 13;
+constexpr int kRows = 8;
+using CellTable = std::array<int32_t, kCells + 1>;
+
+struct Room {
+  // ---- stored values: the room file's eight blocks, in file order ----
+  CellTable tabf{};         // tile layer (frame of `tab`)
+  CellTable tabf3{};        // object layer (frame of `tab3`, object kind)
+  CellTable tabf4{};        // occupant layer (frame of `tab4`, occupant kind; 0 none)
+  CellTable tabt_y1{};      // teleport target row
+  CellTable tabt_y2{};      // arrival y (hero top edge goes to this + 12)
+  CellTable tabf5{};        // foreground layer (frame of `tab5`; 1 and 2 turn walkers)
+  CellTable nxs{};          // occupant step, pixels per move
+  CellTable tabf4_time2{};  // occupant delay, frames
+
+  // ---- state flags, one per room state file (0 or 1) ----
+  CellTable zatichka{};   // object used up
+  CellTable zatichka2_{}; // chip taken
+  CellTable zatichka3_{}; // occupant gone
+
+  // ---- live values, kept by the cell pass ----
+  CellTable nx{};            // occupant offset
+  CellTable npx{};           // bullet x
+  CellTable npy{};           // bullet y
+  CellTable npf{};           // bullet picture
+  CellTable npx_go{};        // bullet state
+  CellTable tabf3_time{};    // cell timer
+  CellTable tabf4_time{};    // step phase
+  CellTable tabf4_fire{};    // behaviour counter
+  CellTable poison{};        // gas counter
+  CellTable tabf3_pushka{};  // cannon timer
+  CellTable ppy{};           // shell offset
+};
+
+// Column (1..13) and row (1..8) of a cell number, and back.
+constexpr int cellColumn(int cell) { return (cell - 1) % kCols + 1; }
+constexpr int cellRow(int cell) { return (cell - 1) / kCols + 1; }
+constexpr int cellAt(int column, int row) { return (row - 1) * kCols + column; }

@@ -1,0 +1,71 @@
+// Helpers shared by the tests: temporary game folders and a harness that
+// runs the real game headless with scripted input.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/headless_backend.h"
+#include "platform/platform.h"
+
+namespace testsupport {
+
+// A fresh temporary folder, removed with everything in it at destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& rel) const { return path_ + "/" + rel; }
+
+ private:
+  std::string path_;
+};
+
+// The game folder that the build made (pictures, sounds, worlds).
+std::string builtGameDir();
+
+// Fills `dir` like a fresh game folder: links to the built pictures and
+// sounds, copies of the world folders, empty state-file and save folders.
+void makeGameDir(const std::string& dir);
+
+std::string readWholeFile(const std::string& path);
+void writeWholeFile(const std::string& path, const std::string& bytes);
+
+// A headless platform over a temporary folder. With `gameDir` true the
+// folder is a full game folder (see makeGameDir), else it is empty.
+struct HeadlessRig {
+  explicit HeadlessRig(bool gameDir = false);
+  TempDir dir;
+  plat::HeadlessBackend* backend = nullptr;  // owned by `p`
+  std::unique_ptr<plat::Platform> p;
+};
+
+// Runs the real game: start-up and the screens, headless, in a fresh game
+// folder. Script input through `rig.backend` before or between runs.
+struct GameHarness {
+  GameHarness();
+  HeadlessRig rig;
+  std::unique_ptr<GameState> s;
+  game::Screen screen = game::Screen::Loading;
+  std::optional<int> exitStatus;  // set when the program ended
+  bool inputExhausted = false;    // set when the game waited for input the script did not give
+
+  plat::Platform& p() { return *rig.p; }
+  plat::HeadlessBackend& backend() { return *rig.backend; }
+  int64_t frame() const { return rig.backend->presented(); }
+  // Steps screens until `frame` pictures have been shown (or the program ended).
+  void runTo(int64_t frame);
+  // Steps screens until the current screen is `target` (at most `limit` frames more).
+  bool runUntil(game::Screen target, int64_t limit = 2000);
+  // One call of game::step.
+  void stepOnce();
+};
+
+}  // namespace testsupport
