@@ -1,1 +1,35 @@
-// (being written)
+// The screen state machine: one step runs one frame of the current screen.
+#include "game/game.h"
+
+#include "game/shell_steps.h"
+
+namespace game {
+
+const char* screenName(Screen screen) {
+  switch (screen) {
+    case Screen::Loading: return "loading";
+    case Screen::PlayStart: return "playstart";
+    case Screen::Title: return "title";
+    case Screen::NextWorldTitle: return "nextworld";
+    case Screen::Game: return "game";
+  }
+  return "?";
+}
+
+Screen step(GameState& s, plat::Platform& p, Screen screen) {
+  switch (screen) {
+    case Screen::Loading: return loadingFrame(s, p);
+    case Screen::PlayStart: return playStart(s, p);
+    case Screen::Title: return titleFrame(s, p);
+    case Screen::NextWorldTitle: return nextWorldFrame(s, p);
+    case Screen::Game: return gamePass(s, p);
+  }
+  return screen;
+}
+
+void run(GameState& s, plat::Platform& p) {
+  Screen screen = startUp(s, p);
+  for (;;) screen = step(s, p, screen);
+}
+
+}  // namespace game

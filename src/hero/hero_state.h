@@ -14,6 +14,7 @@ struct ShotSlot {
   int32_t goR = 0;       // in flight, fired facing right (weapons 3..5 keep two flags)
   int32_t scet = 0;      // age in frames (weapon 1)
   int32_t frame = 0;     // picture frame
+  int32_t pula = 0;      // launch counter: 0 armed, 1 launch in this frame, 2 spent
 };
 
 struct Hero {
@@ -61,6 +62,8 @@ struct Hero {
   int32_t weapon_block = 0;   // no firing in the next frame
   int32_t weapon1_speed = 0;  // launch speed by facing
   ShotSlot w1[5] = {}, w2[3] = {}, w3[5] = {}, w4[1] = {}, w5[2] = {};
+  int32_t weapon_go[6] = {};  // ring position of weapon 1..5 (weapon1_go..weapon5_go): slot of the last shot
+  int32_t weapon4_pula2 = 0;  // cleared by a weapon-4 launch; belongs to no slot
 
   // ---- pickups and HUD ----
   int32_t chip = 0;         // chips held (the exit opens above 2)

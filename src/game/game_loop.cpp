@@ -1,0 +1,163 @@
+// One pass of the game loop, its frame end (hot keys, saved-game blink,
+// debug overlay, quit question) and the save file.
+#include <cstdio>
+
+#include "cellpass/cellpass.h"
+#include "editor/editor.h"
+#include "game/shell_steps.h"
+#include "hero/hero.h"
+#include "rooms/rooms.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kSaveFile = "save\\sk.txt";
+
+// F2: the checkpoint, four lines. A save file that cannot be created gets
+// one warning and play goes on.
+void writeSaveFile(const Shell& sh, plat::Platform& p) {
+  const int32_t fileout = p.WriteFile(kSaveFile);
+  if (fileout == 0) {
+    std::fprintf(stderr, "warning: cannot write the save file %s\n", p.resolve(kSaveFile).c_str());
+    return;
+  }
+  p.WriteLine(fileout, plat::IntToString(sh.old_level_X));
+  p.WriteLine(fileout, plat::IntToString(sh.old_level_Y));
+  p.WriteLine(fileout, plat::IntToString(sh.oldX));
+  p.WriteLine(fileout, plat::IntToString(sh.oldY));
+  p.CloseFile(fileout);
+}
+
+// The saved-game note shows for nine frames, then three times ten.
+constexpr bool saveBlinkShows(int32_t frame) {
+  return (frame >= 2 && frame <= 10) || (frame >= 21 && frame <= 30) || (frame >= 41 && frame <= 50) ||
+         (frame >= 61 && frame <= 70);
+}
+
+// The quit question during play. True when Y left the pass for the
+// loading screen. From its second frame on it only polls N and Y.
+bool playQuitQuestion(GameState& s, plat::Platform& p) {
+  Shell& sh = s.shell;
+  for (;;) {
+    if (p.KeyHit(78) == 1) {
+      sh.quit = 0;
+      sh.quit_time = -1;
+    }
+    if (p.KeyHit(89) == 1) {
+      sh.quit = 0;
+      sh.quit_time = -1;
+      sh.load_time = plat::FloatToInt(p.Rnd(40));
+      sh.intro = 1;
+      sh.intro_time = 0;
+      return true;
+    }
+    p.TileImage(s.assets.setka2, 0, 0, 0);
+    p.DrawImage(s.assets.exit_exit, 150, 200, 0);
+    sh.quit_time = sh.quit_time + 1;
+    if (sh.quit_time <= 1) return false;
+  }
+}
+
+}  // namespace
+
+Screen gamePass(GameState& s, plat::Platform& p) {
+  roomChanges(s, p);                        // 1
+  rooms::roomStep(s, p);                    // 2 and 3
+  cellpass::cellPass(s, p);                 // 4
+  cellpass::monsterStep(s);
+  hero::weaponsStep(s, p);                  // 5
+  switch (hero::heroSteps(s, p)) {          // 6
+    case Flow::PlayStart: return Screen::PlayStart;
+    case Flow::NextWorldTitle: return Screen::NextWorldTitle;
+    default: break;
+  }
+  hero::drawHeroAndHud(s, p);               // 7
+  rooms::drawForeground(s, p);              // 8
+  if (s.shell.editor == 1) editor::editorStep(s, p);  // 9
+  if (frameEnd(s, p) == Flow::LoadingScreen) return Screen::Loading;  // 10
+  return Screen::Game;
+}
+
+Flow frameEnd(GameState& s, plat::Platform& p) {
+  Shell& sh = s.shell;
+  if (p.KeyHit(112) == 1) sh.text = sh.text + 1;  // F1
+  if (p.KeyHit(113) == 1) {                       // F2
+    sh.save_key = 1;
+    writeSaveFile(sh, p);
+  }
+  if (sh.save_key == 1) sh.save_image = sh.save_image + 1;
+  if (saveBlinkShows(sh.save_image)) p.DrawImage(s.assets.load2, 10, 48, 0);
+  if (sh.save_image == 80) {
+    sh.save_image = 0;
+    sh.save_key = 0;
+  }
+  // Left Shift + F4; the F4 count is asked only while Left Shift is held.
+  if (p.KeyDown(160) == 1 && p.KeyHit(115) == 1) sh.editor = 1;
+  if (p.KeyHit(123) == 1) p.EndProgram();  // F12
+  if (p.KeyHit(116) == 1) {                // F5
+    sh.wait = sh.wait + 1;
+    if (sh.wait > 1) sh.wait = 0;
+  }
+  if (p.KeyHit(117) == 1) {  // F6
+    s.hero.hotba = s.hero.hotba + 1;
+    if (s.hero.hotba > 1) s.hero.hotba = 0;
+  }
+  if (sh.text > 1) sh.text = 0;
+  if (sh.text == 0) drawOverlay(s, p);
+  if (sh.wait == 1) p.WaitKey();
+  if (p.KeyHit(13) == 1) s.hero.death = 1;  // Enter
+  if (p.KeyHit(27) == 1) {                  // Esc
+    sh.quit = 1;
+    p.PlaySound(s.assets.sound14);
+  }
+  if (sh.quit == 1 && playQuitQuestion(s, p)) return Flow::LoadingScreen;
+  p.Flip(-1);
+  p.Cls();
+  return Flow::Continue;
+}
+
+void drawOverlay(const GameState& s, plat::Platform& p) {
+  const Shell& sh = s.shell;
+  const Hero& h = s.hero;
+  auto num = [&](int32_t value, int x, int y) { p.DrawText(plat::IntToString(value), x, y); };
+  num(h.xpos, 600, 0);
+  num(h.ypos, 600, 10);
+  p.DrawText("level_X", 0, 0);
+  num(sh.level_X, 55, 0);
+  num(sh.old_level_X, 65, 0);
+  p.DrawText("level_Y", 0, 10);
+  num(sh.level_Y, 55, 10);
+  num(sh.old_level_Y, 65, 10);
+  p.DrawText("weapon", 500, 0);
+  num(h.weapon, 560, 0);
+  num(h.weapon_energy, 560, 10);
+  p.DrawText("level", 0, 20);
+  num(sh.l, 55, 20);
+  num(h.prizhok, 80, 0);
+  p.DrawText(plat::FloatToString(h.ySinus), 110, 0);
+  num(h.uskorenie, 140, 10);
+  p.DrawText("player_sprite", 20, 40);
+  num(h.player_sprite, 10, 40);
+  num(h.playerSprite_time, 10, 50);
+  p.DrawText("shagi", 200, 0);
+  num(h.shagi, 240, 0);
+  num(h.playerRazworot, 400, 410);
+  num(h.xpos_prijok, 300, 0);
+  num(h.padenie, 500, 30);
+  // The weapon rows: ring positions, weapon-1 ages, launch counters.
+  const int32_t launch[5] = {h.w1[0].pula, h.w1[1].pula, h.w1[2].pula, h.w4[0].pula, h.weapon4_pula2};
+  for (int row = 0; row < 5; ++row) {
+    const int y = 10 * row;
+    num(h.weapon_go[row + 1], 400, y);
+    num(h.w1[row].scet, 420, y);
+    num(launch[row], 440, y);
+  }
+  num(h.power, 530, 70);
+  num(s.room.tabf4_time[1], 540, 90);
+  num(h.pr_time, 100, 100);
+  num(h.prizhok5, 100, 120);
+  num(h.stop_prijok, 100, 140);
+}
+
+}  // namespace game

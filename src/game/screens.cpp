@@ -1,0 +1,204 @@
+// The screens around the game loop: loading screen, play start, title
+// screen and next-world title, with the titles' quit question.
+#include <cstdio>
+
+#include "game/game.h"
+#include "game/shell_steps.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kSaveFile = "save\\sk.txt";
+
+// The titles' quit question, inside the title frame after its picture.
+// From its second frame on it only polls N and Y without showing anything.
+void titleQuitQuestion(GameState& s, plat::Platform& p) {
+  Shell& sh = s.shell;
+  for (;;) {
+    if (p.KeyHit(78) >= 1) {
+      sh.quit2 = 0;
+      sh.quit_time2 = -1;
+    }
+    if (p.KeyHit(89) >= 1) p.EndProgram();
+    p.TileImage(s.assets.setka2, 0, 0, 0);
+    p.DrawImage(s.assets.exit_exit2, 30, 200, 0);
+    sh.quit_time2 = sh.quit_time2 + 1;
+    if (sh.quit_time2 <= 1) return;
+  }
+}
+
+// Steps 1 to 4 of both titles: the picture clock, the picture, the music.
+void titlePicture(GameState& s, plat::Platform& p) {
+  Shell& sh = s.shell;
+  sh.intro_time = sh.intro_time + 1;
+  if (sh.intro_time <= 450) p.DrawImage(s.assets.skarvonel, 0, 0, 0);
+  if (sh.intro_time >= 451) p.DrawImage(s.assets.skarvonel2, 0, 0, 0);
+  if (sh.intro_time > 1000) sh.intro_time = 0;
+  if (sh.channel4 == 0) sh.channel4 = p.PlaySound(s.assets.sound4);
+}
+
+// What a loading screen that starts play needs, shared by new game, save
+// load and next world.
+void startLoading(GameState& s, plat::Platform& p) {
+  s.shell.load_time = plat::FloatToInt(p.Rnd(50));
+  s.shell.go = 1;
+}
+
+// F3 at the title. False when the title goes on (the save file exists
+// but cannot be read).
+bool loadSaveFile(GameState& s, plat::Platform& p) {
+  Shell& sh = s.shell;
+  const int32_t file = p.ReadFile(kSaveFile);
+  if (p.FileType(kSaveFile) == 0) p.EndProgram();
+  if (file == 0) {
+    std::fprintf(stderr, "warning: cannot read the save file %s\n", p.resolve(kSaveFile).c_str());
+    return false;
+  }
+  sh.old_level_X = plat::StringToInt(p.ReadLine(file));
+  sh.old_level_Y = plat::StringToInt(p.ReadLine(file));
+  sh.oldX = plat::StringToInt(p.ReadLine(file));
+  sh.oldY = plat::StringToInt(p.ReadLine(file));
+  p.CloseFile(file);
+  return true;
+}
+
+// The tile sheets and checkpoint of a new world, by the world table.
+void enterWorld(GameState& s, plat::Platform& p) {
+  struct WorldSheets {
+    int32_t l;
+    const char* tab;
+    const char* tab3;  // nullptr: kept
+    const char* tab4;  // nullptr: kept
+  };
+  static constexpr WorldSheets kWorlds[] = {
+      {1, "tab1_2.png", "2plane_2.png", "tab4_2.png"},
+      {9, "tab1_tovel.png", "2plane_tovel.png", "tab4_tovel.png"},
+      {10, "tab1_brunnvak.png", nullptr, nullptr},
+      {11, "tab1_pelzo.png", nullptr, nullptr},
+  };
+  for (const WorldSheets& w : kWorlds) {
+    if (w.l != s.shell.l) continue;
+    Assets& a = s.assets;
+    a.tab = p.LoadAnimImage(w.tab, 48, 48, 0, 64, -1);
+    if (w.tab3) a.tab3 = p.LoadAnimImage(w.tab3, 48, 48, 0, 64, -1);
+    if (w.tab4) a.tab4 = p.LoadAnimImage(w.tab4, 48, 48, 0, 64, -1);
+    s.shell.old_level_X = 1;
+    s.shell.old_level_Y = 1;
+    s.shell.oldX = 144;
+    s.shell.oldY = 252;
+  }
+}
+
+}  // namespace
+
+Screen loadingFrame(GameState& s, plat::Platform& p) {
+  Shell& sh = s.shell;
+  p.TileImage(s.assets.tile_black, 0, 0, 0);
+  p.DrawImage(s.assets.load1, 0, 320, 0);
+  sh.load3_time = plat::FloatToInt(p.Rnd(50));
+  if (sh.load3_time > 6) p.DrawImage(s.assets.load3, 523, 321, 0);
+  sh.load_time = sh.load_time + 1;
+  p.Flip(-1);
+  p.Cls();
+  if (sh.load_time == 99 && sh.go == 1) {
+    s.hero.end_level = 0;
+    sh.intro = 0;
+    p.PlaySound(s.assets.sound6);
+    sh.go = 0;
+    return Screen::PlayStart;
+  }
+  if (sh.load_time >= 100) return Screen::PlayStart;
+  return Screen::Loading;
+}
+
+// Default occupant steps until the first room read replaces them.
+static int32_t defaultStep(int cell) {
+  if (cell == 1) return 1;
+  if (cell == 2) return 2;
+  if (cell == 3) return 3;
+  if (cell <= 20) return 1;
+  if (cell <= 32) return 3;
+  if (cell <= 34) return 2;
+  if (cell == 35) return 1;
+  if (cell <= 40) return 3;
+  return 1;
+}
+
+Screen playStart(GameState& s, plat::Platform& p) {
+  Shell& sh = s.shell;
+  Hero& h = s.hero;
+  sh.level_X = sh.old_level_X;
+  sh.level_Y = sh.old_level_Y;
+  h.tabt_y1 = 1;
+  h.tabt_y2 = 252;
+  h.weapon_energy = 0;
+  h.weapon = 0;
+  h.block_right = 0;
+  h.block_left = 0;
+  sh.load = 1;
+  sh.new_xy = 1;
+  h.player_sprite = 34;
+  h.playerSprite_time = 2;
+  h.playerRazworot = 2;
+  h.ySinus = 9.0f;
+  h.padenie = 0;
+  parkShots(h);
+  for (int c = 1; c <= kCells; ++c) s.room.nxs[c] = defaultStep(c);
+  h.teleport = 1;
+  h.tele_sprite = 26;
+  h.respaun = 1;
+  if (sh.intro == 1) {
+    sh.channel4 = p.PlaySound(s.assets.sound4);
+    return Screen::Title;
+  }
+  return Screen::Game;
+}
+
+Screen titleFrame(GameState& s, plat::Platform& p) {
+  Shell& sh = s.shell;
+  titlePicture(s, p);
+  if (p.KeyDown(32)) {  // new game
+    startLoading(s, p);
+    sh.old_level_X = 1;
+    sh.old_level_Y = 1;
+    sh.oldX = 144;
+    sh.oldY = 253;
+    sh.zatichka_2 = 1;
+    s.hero.chip = 0;
+    s.hero.indicator_chip_time = 0;
+    p.StopChannel(sh.channel4);
+    return Screen::Loading;
+  }
+  if (p.KeyHit(27) >= 1) sh.quit2 = 1;
+  if (sh.quit2 == 1) titleQuitQuestion(s, p);
+  if (p.KeyHit(114) == 1 && loadSaveFile(s, p)) {
+    startLoading(s, p);
+    p.StopChannel(sh.channel4);
+    return Screen::Loading;
+  }
+  p.Flip(-1);
+  p.Cls();
+  return Screen::Title;
+}
+
+Screen nextWorldFrame(GameState& s, plat::Platform& p) {
+  Shell& sh = s.shell;
+  titlePicture(s, p);
+  if (p.KeyDown(32)) {  // next world
+    startLoading(s, p);
+    sh.zatichka_2 = 1;
+    s.hero.chip = 0;
+    s.hero.indicator_chip_time = 0;
+    enterWorld(s, p);
+    p.StopChannel(sh.channel4);
+    return Screen::Loading;
+  }
+  if (p.KeyHit(27) >= 1) sh.quit2 = 1;
+  if (sh.quit2 == 1) titleQuitQuestion(s, p);
+  p.Flip(-1);
+  p.Cls();
+  return Screen::NextWorldTitle;
+}
+
+}  // namespace game

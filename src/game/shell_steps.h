@@ -1,0 +1,33 @@
+// The shell's own steps, shared by the files of src/game and the tests.
+#pragma once
+
+#include "game/flow.h"
+#include "game/game.h"
+
+namespace game {
+
+// One frame of each screen; each returns the screen that follows.
+Screen loadingFrame(GameState& s, plat::Platform& p);
+Screen playStart(GameState& s, plat::Platform& p);  // no frame of its own
+Screen titleFrame(GameState& s, plat::Platform& p);
+Screen nextWorldFrame(GameState& s, plat::Platform& p);
+Screen gamePass(GameState& s, plat::Platform& p);
+
+// Game-loop step 1: room keys and screen edges, state files of the room
+// being left, the room move, wipes, room-entry resets, `stop_prijok` = 0.
+void roomChanges(GameState& s, plat::Platform& p);
+// Game-loop step 10: hot keys, saved-game blink, overlay, quit question,
+// then Flip and Cls. Returns LoadingScreen (pass cut) after Y at the quit
+// question, else Continue.
+Flow frameEnd(GameState& s, plat::Platform& p);
+void drawOverlay(const GameState& s, plat::Platform& p);
+
+// Writes the three state files of room (column, row) from the flags in memory.
+void writeStateFiles(GameState& s, plat::Platform& p);
+// Writes 104 lines "0" into the files of one state-file set for columns and
+// rows 1 to 25.
+void wipeStateFiles(plat::Platform& p, int set);
+// Every shot slot moved to y -100; flight flags unchanged.
+void parkShots(Hero& h);
+
+}  // namespace game
