@@ -1,10 +1,26 @@
 // Room file paths and the read and write of the 832 stored values.
+#include <array>
+#include <iostream>
+
+#include "rooms/room_io.h"
 #include "rooms/rooms.h"
 
 namespace rooms {
 
+namespace {
+
+// The room file's eight blocks of 104 lines, in file order: line n holds
+// block (n - 1) / 104 of cell (n - 1) % 104 + 1.
+constexpr std::array<CellTable Room::*, 8> kBlocks = {
+    &Room::tabf,    &Room::tabf3, &Room::tabf4, &Room::tabt_y1,
+    &Room::tabt_y2, &Room::tabf5, &Room::nxs,   &Room::tabf4_time2,
+};
+
+}  // namespace
+
 std::string roomFilePath(int32_t l, int32_t column, int32_t row) {
-  return "level" + plat::IntToString(l) + "\\x" + plat::IntToString(column) + "y" + plat::IntToString(row) + ".txt";
+  return "level" + plat::IntToString(l) + "\\x" + plat::IntToString(column) + "y" + plat::IntToString(row) +
+         ".txt";
 }
 
 std::string stateFilePath(int set, int32_t column, int32_t row) {
@@ -12,7 +28,50 @@ std::string stateFilePath(int set, int32_t column, int32_t row) {
   return std::string(folder) + "\\x" + plat::IntToString(column) + "y" + plat::IntToString(row) + ".txt";
 }
 
-bool readRoomFile(plat::Platform&, const std::string&, Room&) { return false; }
-bool writeRoomFile(plat::Platform&, const std::string&, const Room&) { return false; }
+int32_t openForReading(plat::Platform& p, const std::string& path) {
+  const int type = p.FileType(path);
+  if (type == 0) return 0;
+  // Present but not readable: treated exactly like a missing file.
+  if (type != 1) {
+    std::cerr << "skarvonel: " << path << " is a folder, not a file; treated as missing\n";
+    return 0;
+  }
+  const int32_t file = p.ReadFile(path);
+  if (file == 0) std::cerr << "skarvonel: cannot open " << path << " for reading; treated as missing\n";
+  return file;
+}
+
+bool readStateFile(plat::Platform& p, const std::string& path, CellTable& flags) {
+  const int32_t file = openForReading(p, path);
+  if (file == 0) return false;
+  for (int c = 1; c <= kCells; ++c) flags[c] = plat::StringToInt(p.ReadLine(file));
+  p.CloseFile(file);
+  return true;
+}
+
+bool readRoomFile(plat::Platform& p, const std::string& path, Room& room) {
+  const int32_t file = openForReading(p, path);
+  if (file == 0) return false;
+  for (CellTable Room::*block : kBlocks) {
+    CellTable& table = room.*block;
+    for (int c = 1; c <= kCells; ++c) table[c] = plat::StringToInt(p.ReadLine(file));
+  }
+  p.CloseFile(file);
+  return true;
+}
+
+bool writeRoomFile(plat::Platform& p, const std::string& path, const Room& room) {
+  const int32_t file = p.WriteFile(path);
+  if (file == 0) {
+    std::cerr << "skarvonel: cannot write room file " << path << "\n";
+    return false;
+  }
+  for (CellTable Room::*block : kBlocks) {
+    const CellTable& table = room.*block;
+    for (int c = 1; c <= kCells; ++c) p.WriteLine(file, plat::IntToString(table[c]));
+  }
+  p.CloseFile(file);
+  return true;
+}
 
 }  // namespace rooms
