@@ -1,9 +1,101 @@
-// The cell pass and the monster step.
+// The cell pass: the head that assigns the collision constants and the grid,
+// the 104 cell visits in cell order, and the visit steps in their order.
 #include "cellpass/cellpass.h"
+
+#include "cellpass/visit_steps.h"
+#include "cellpass/working_copy.h"
 
 namespace cellpass {
 
-void cellPass(GameState&, plat::Platform&) {}
-void monsterStep(GameState&) {}
+namespace {
+
+constexpr int kKeyDown = 40;  // Down arrow
+
+// Head of the pass. cc, cc3, cl, cr and cu are assigned in worlds 0 and 1
+// only (world 1 only cc); any other world keeps what the last pass in world
+// 0 or 1 left, so cc there depends on how the world was reached.
+void assignConstantsAndGrid(CellPass& c, int32_t l) {
+  if (l == 0) {
+    c.cc = 22;
+    c.cc3 = 42;
+    c.cl = 32;
+    c.cr = 32;
+    c.cu = 48;
+  }
+  if (l == 1) c.cc = 20;
+  c.ww = 22;
+  c.ww2 = 8;
+  c.ww3 = 18;
+  c.ww4 = 0;
+  c.ww5 = 29;
+  c.ww6 = 1;
+  c.ww7 = 2;
+  c.poison_max = 50;
+  c.pp_speed = 8;
+  c.pp1 = 32;
+  c.pp2 = 29;
+  c.pp3 = 30;
+  c.pp4 = 31;
+  c.exit_frame = 45;
+  c.exit_frame2 = 3;
+  for (int k = 1; k <= 12; ++k) c.mig[k] = k;
+  c.mt0 = 1;
+  c.mt1 = 16;
+  c.mt2 = 32;
+  c.mt3 = 48;
+  c.mt4 = 64;
+  c.tabf3_max = 64;
+  for (int col = 1; col <= kCols + 1; ++col) c.a[col] = 48 * (col - 1);
+  for (int row = 1; row <= kRows + 1; ++row) c.b[row] = 48 * row;
+}
+
+// One cell visit: the visit steps in their fixed order. A gated step runs
+// only while its gate holds.
+void runVisit(Visit& v) {
+  v.w = copyIn(v.s.room, v.s.pass, v.cell);                // 1
+  shotsAgainstDestructibleObjects(v);                      // 2
+  shotsAgainstSolidTiles(v);                               // 3
+  shotsAgainstOccupants(v);                                // 4
+  shotsAgainstTurrets(v);                                  // 5
+  if (v.s.shell.l == 1) shotsAgainstWorldOneOccupants(v);  // 6
+  walkerTurnMarkers(v);                                    // 7
+  bomberTurnMarkers(v);                                    // 8
+  bulletPictureByKind(v);                                  // 9
+  turnAtGridEdges(v);                                      // 10
+  contactDeaths(v);                                        // 11
+  behaviourCounter(v);                                     // 12
+  runBomber(v);                                            // 13
+  runWalker(v);                                            // 14
+  runTurrets(v);                                           // 15
+  bulletsAgainstWalls(v);                                  // 16
+  shellsAgainstWalls(v);                                   // 17
+  hazardDeaths(v);                                         // 18
+  gasCycle(v);                                             // 19
+  cannonCycle(v);                                          // 20
+  blinkers(v);                                             // 21
+  if (v.s.shell.l == 1) worldOneAnimationsAndBlocks(v);    // 22
+  heroAgainstSolidTile(v);                                 // 23
+  checkpointObject(v);                                     // 24
+  exitOpening(v);                                          // 25
+  cellTimer(v);                                            // 26
+  if (v.p.KeyDown(kKeyDown) == 1) useExitOrTeleporter(v);  // 27
+  pickups(v);                                              // 28
+  writeBack(v.s.room, v.cell, v.w);                        // 29
+}
+
+}  // namespace
+
+void cellPass(GameState& s, plat::Platform& p) {
+  CellPass& c = s.pass;
+  assignConstantsAndGrid(c, s.shell.l);
+  // Rows top to bottom, columns left to right: cells 1..104 in order. Every
+  // pass makes all 104 visits, also after a death has been found.
+  for (c.i = c.b[1]; c.i <= c.b[kRows]; c.i += 48) {
+    for (c.i2 = c.a[1]; c.i2 <= c.a[kCols]; c.i2 += 48) {
+      Visit v{s, p, kCols * (c.i / 48 - 1) + c.i2 / 48 + 1, c.i2, c.i, {}};
+      runVisit(v);
+    }
+  }
+}
 
 }  // namespace cellpass
