@@ -1,10 +1,33 @@
-// Hero steps.
+// The hero's frame steps in their fixed order: weapons, then turn, keys,
+// teleport sequence, jump, walk, death and explosions, then the hero picture,
+// black frame, pickups and HUD.
 #include "hero/hero.h"
+
+#include "hero/hero_steps.h"
 
 namespace hero {
 
 void weaponsStep(GameState&, plat::Platform&) {}
-Flow heroSteps(GameState&, plat::Platform&) { return Flow::Continue; }
-void drawHeroAndHud(GameState&, plat::Platform&) {}
+
+Flow heroSteps(GameState& s, plat::Platform& p) {
+  turnStep(s.hero);
+  keyStep(s.hero, p);
+  if (Flow f = teleportStep(s, p); f != Flow::Continue) return f;
+  jumpStep(s, p);
+  walkStep(s, p);
+  if (Flow f = deathStep(s, p); f != Flow::Continue) return f;
+  explosionStep(s, p);
+  return Flow::Continue;
+}
+
+void drawHeroAndHud(GameState& s, plat::Platform& p) {
+  drawHeroPicture(s, p);
+  drawBlackFrame(s, p);
+  takePickups(s, p);
+  drawChipIcons(s, p);
+  coolWeapon(s.hero);
+  drawHeatGauge(s, p);
+  drawEnergyGauge(s, p);
+}
 
 }  // namespace hero

@@ -49,8 +49,10 @@ struct Hero {
   int32_t respaun = 0;       // the sequence is the arrival after play start
 
   // ---- death and explosions (slots 1..20; index 0 unused) ----
-  int32_t death = 0;
-  int32_t death_time = 0;
+  int32_t death = 0;           // 1 while the hero is dying
+  int32_t death_time = 0;      // frames of the death so far; it ends on the frame it passes 100
+  int32_t wzriw = 0;           // death schedule clock: 1 on the first frame of a death
+  int32_t zadershka_boom = 0;  // shared delay: all explosion pictures advance when it is below 0
   int32_t boom[21] = {};        // running
   int32_t Frame_boom[21] = {};  // picture 0..7
   int32_t xboom[21] = {}, yboom[21] = {};
@@ -69,5 +71,6 @@ struct Hero {
   int32_t chip = 0;         // chips held (the exit opens above 2)
   int32_t take_chip = 0;    // chip pickups waiting to be handled
   int32_t take_weapon = 0;  // weapon pickups waiting to be handled
-  int32_t indicator_chip_time = 0;
+  int32_t indicator_chip_time = 0;  // blink clock of the chip icons, 0..25
+  int32_t weapon_indikator = 0;     // blink clock of the energy gauge, 1..10
 };

@@ -1,0 +1,148 @@
+// Hero picture, the black frame around the room grid, pickups, chip icons,
+// heat cooling and the heat and energy gauges.
+#include <array>
+#include <cstdint>
+
+#include "hero/hero_steps.h"
+
+namespace hero {
+
+namespace {
+
+enum Segment : int32_t { kNone = 0, kRed, kYellow, kGreen };
+
+// Heat gauge colours by weapon 0..5, for x 22 (the weapon's own segment)
+// and the five heat bands at x 38, 54, 70, 86, 102. Yellow marks the highest
+// band the weapon can still fire from, red the bands above it.
+constexpr std::array<std::array<Segment, 6>, 6> kHeatColours = {{
+    {kNone, kRed, kRed, kRed, kRed, kRed},
+    {kGreen, kGreen, kGreen, kGreen, kYellow, kRed},
+    {kGreen, kGreen, kGreen, kYellow, kRed, kRed},
+    {kGreen, kGreen, kGreen, kGreen, kYellow, kRed},
+    {kGreen, kYellow, kRed, kRed, kRed, kRed},
+    {kGreen, kGreen, kYellow, kRed, kRed, kRed},
+}};
+
+// Weapon pickup: tests from the top band down, so one request raises the
+// energy by one band at most.
+struct EnergyBand {
+  int32_t low, high, becomes;
+};
+constexpr std::array<EnergyBand, 5> kPickupBands = {{
+    {61, 100, 100},
+    {41, 60, 80},
+    {21, 40, 60},
+    {1, 20, 40},
+    {0, 0, 20},
+}};
+
+constexpr int32_t kGaugeY = 450;
+constexpr int32_t kChipY = 430;
+constexpr int32_t kChipBlinkLast = 25;   // the chip icon clock runs 0..25
+constexpr int32_t kChipBlinkShown = 12;  // icons shown while the clock is above this
+constexpr int32_t kEnergyBlinkLast = 10;
+constexpr int32_t kEnergyBlinkShown = 5;
+
+int32_t segmentPicture(const Assets& a, Segment colour) {
+  switch (colour) {
+    case kRed:
+      return a.indikator2;
+    case kYellow:
+      return a.indikator3;
+    case kGreen:
+      return a.indikator4;
+    case kNone:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void drawHeroPicture(GameState& s, plat::Platform& p) {
+  const Hero& h = s.hero;
+  if (h.player_sprite >= 1 && h.player_sprite <= 34) {
+    p.DrawImage(s.assets.player[h.player_sprite], h.xpos, h.ypos, 0);
+  }
+}
+
+void drawBlackFrame(GameState& s, plat::Platform& p) {
+  const int32_t tile = s.assets.tile_black;
+  for (int32_t x = 0; x <= 576; x += 48) p.DrawImage(tile, x, 0, 0);
+  for (int32_t x = 0; x <= 576; x += 48) p.DrawImage(tile, x, 432, 0);
+  for (int32_t y = 0; y <= 432; y += 48) p.DrawImage(tile, 624, y, 0);
+  for (int32_t y = 0; y <= 432; y += 48) p.DrawImage(tile, -48, y, 0);
+}
+
+void takePickups(GameState& s, plat::Platform& p) {
+  Hero& h = s.hero;
+  if (h.take_weapon >= 1) {
+    for (const EnergyBand& band : kPickupBands) {
+      if (h.weapon_energy >= band.low && h.weapon_energy <= band.high) {
+        h.weapon_energy = band.becomes;
+        p.PlaySound(s.assets.sound7);
+      }
+    }
+    h.take_weapon -= 1;
+  }
+  if (h.take_chip >= 1) {
+    h.chip += 1;
+    p.PlaySound(s.assets.sound17);
+    h.take_chip -= 1;
+  }
+}
+
+void drawChipIcons(GameState& s, plat::Platform& p) {
+  Hero& h = s.hero;
+  const int32_t icon = s.assets.chip3;
+  if (h.chip == 1) p.DrawImage(icon, 120, kChipY, 0);
+  if (h.chip == 2) {
+    p.DrawImage(icon, 120, kChipY, 0);
+    p.DrawImage(icon, 145, kChipY, 0);
+  }
+  if (h.chip > 2) {
+    h.indicator_chip_time += 1;
+    if (h.indicator_chip_time > kChipBlinkLast) h.indicator_chip_time = 0;
+  }
+  if (h.indicator_chip_time > kChipBlinkShown) {
+    p.DrawImage(icon, 120, kChipY, 0);
+    p.DrawImage(icon, 145, kChipY, 0);
+    p.DrawImage(icon, 170, kChipY, 0);
+  }
+}
+
+void coolWeapon(Hero& h) {
+  h.power -= 1;
+  if (h.power < 1) h.power = 0;
+  if (h.power > 99) h.power = 100;
+}
+
+void drawHeatGauge(GameState& s, plat::Platform& p) {
+  const Hero& h = s.hero;
+  p.DrawImage(s.assets.indikator1, 20, kGaugeY, 0);
+  if (h.weapon < 0 || h.weapon > 5) return;
+  const auto& colours = kHeatColours[h.weapon];
+  if (colours[0] != kNone) p.DrawImage(segmentPicture(s.assets, colours[0]), 22, kGaugeY, 0);
+  for (int32_t k = 1; k <= 5; ++k) {
+    if (h.power > 20 * (k - 1)) p.DrawImage(segmentPicture(s.assets, colours[k]), 22 + 16 * k, kGaugeY, 0);
+  }
+}
+
+void drawEnergyGauge(GameState& s, plat::Platform& p) {
+  Hero& h = s.hero;
+  p.DrawImage(s.assets.indikator1, 520, kGaugeY, 0);
+  auto segment = [&](int32_t k) {
+    p.DrawImage(k == 1 ? s.assets.indikator3 : s.assets.indikator4, 522 + 16 * k, kGaugeY, 0);
+  };
+  for (int32_t k = 1; k <= 5; ++k) {
+    if (h.weapon >= k && h.weapon_energy > 20 * (k - 1) + 2) segment(k);
+  }
+  h.weapon_indikator += 1;
+  if (h.weapon_indikator > kEnergyBlinkLast) h.weapon_indikator = 1;
+  for (int32_t k = 1; k <= 5; ++k) {
+    if (h.weapon >= k && h.weapon_energy < 20 * (k - 1) + 3 && h.weapon_indikator > kEnergyBlinkShown)
+      segment(k);
+  }
+}
+
+}  // namespace hero
