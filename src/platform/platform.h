@@ -130,6 +130,7 @@ class Platform {
  private:
   struct OpenFile;
   void pump();
+  OpenFile* openFile(int32_t file);  // the open file behind a handle, or null
 
   std::unique_ptr<Backend> backend_;
   std::string baseDir_;
