@@ -1,1 +1,342 @@
-// (being written)
+// The SDL2 backend: display, 60 Hz pacing, keyboard and mouse events, and
+// the audio device that plays the mixer. The only file that includes SDL.
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "platform/input.h"
+#include "platform/mixer.h"
+#include "platform/platform.h"
+
+namespace plat {
+
+namespace {
+
+// Keys by physical position: SDL scancode to Windows virtual-key code.
+struct KeyPair {
+  SDL_Scancode scancode;
+  uint8_t vk;
+};
+
+// clang-format off
+constexpr KeyPair kKeyPairs[] = {
+    {SDL_SCANCODE_BACKSPACE, 8}, {SDL_SCANCODE_TAB, 9}, {SDL_SCANCODE_RETURN, 13},
+    {SDL_SCANCODE_KP_ENTER, 13}, {SDL_SCANCODE_PAUSE, 19}, {SDL_SCANCODE_CAPSLOCK, 20},
+    {SDL_SCANCODE_ESCAPE, 27}, {SDL_SCANCODE_SPACE, 32}, {SDL_SCANCODE_PAGEUP, 33},
+    {SDL_SCANCODE_PAGEDOWN, 34}, {SDL_SCANCODE_END, 35}, {SDL_SCANCODE_HOME, 36}, {SDL_SCANCODE_LEFT, 37},
+    {SDL_SCANCODE_UP, 38}, {SDL_SCANCODE_RIGHT, 39}, {SDL_SCANCODE_DOWN, 40},
+    {SDL_SCANCODE_PRINTSCREEN, 44}, {SDL_SCANCODE_INSERT, 45}, {SDL_SCANCODE_DELETE, 46},
+    {SDL_SCANCODE_0, 48}, {SDL_SCANCODE_1, 49}, {SDL_SCANCODE_2, 50}, {SDL_SCANCODE_3, 51},
+    {SDL_SCANCODE_4, 52}, {SDL_SCANCODE_5, 53}, {SDL_SCANCODE_6, 54}, {SDL_SCANCODE_7, 55},
+    {SDL_SCANCODE_8, 56}, {SDL_SCANCODE_9, 57}, {SDL_SCANCODE_A, 65}, {SDL_SCANCODE_B, 66},
+    {SDL_SCANCODE_C, 67}, {SDL_SCANCODE_D, 68}, {SDL_SCANCODE_E, 69}, {SDL_SCANCODE_F, 70},
+    {SDL_SCANCODE_G, 71}, {SDL_SCANCODE_H, 72}, {SDL_SCANCODE_I, 73}, {SDL_SCANCODE_J, 74},
+    {SDL_SCANCODE_K, 75}, {SDL_SCANCODE_L, 76}, {SDL_SCANCODE_M, 77}, {SDL_SCANCODE_N, 78},
+    {SDL_SCANCODE_O, 79}, {SDL_SCANCODE_P, 80}, {SDL_SCANCODE_Q, 81}, {SDL_SCANCODE_R, 82},
+    {SDL_SCANCODE_S, 83}, {SDL_SCANCODE_T, 84}, {SDL_SCANCODE_U, 85}, {SDL_SCANCODE_V, 86},
+    {SDL_SCANCODE_W, 87}, {SDL_SCANCODE_X, 88}, {SDL_SCANCODE_Y, 89}, {SDL_SCANCODE_Z, 90},
+    {SDL_SCANCODE_LGUI, 91}, {SDL_SCANCODE_RGUI, 92}, {SDL_SCANCODE_APPLICATION, 93},
+    {SDL_SCANCODE_KP_0, 96}, {SDL_SCANCODE_KP_1, 97}, {SDL_SCANCODE_KP_2, 98}, {SDL_SCANCODE_KP_3, 99},
+    {SDL_SCANCODE_KP_4, 100}, {SDL_SCANCODE_KP_5, 101}, {SDL_SCANCODE_KP_6, 102}, {SDL_SCANCODE_KP_7, 103},
+    {SDL_SCANCODE_KP_8, 104}, {SDL_SCANCODE_KP_9, 105}, {SDL_SCANCODE_KP_MULTIPLY, 106},
+    {SDL_SCANCODE_KP_PLUS, 107}, {SDL_SCANCODE_KP_MINUS, 109}, {SDL_SCANCODE_KP_PERIOD, 110},
+    {SDL_SCANCODE_KP_DIVIDE, 111}, {SDL_SCANCODE_F1, 112}, {SDL_SCANCODE_F2, 113}, {SDL_SCANCODE_F3, 114},
+    {SDL_SCANCODE_F4, 115}, {SDL_SCANCODE_F5, 116}, {SDL_SCANCODE_F6, 117}, {SDL_SCANCODE_F7, 118},
+    {SDL_SCANCODE_F8, 119}, {SDL_SCANCODE_F9, 120}, {SDL_SCANCODE_F10, 121}, {SDL_SCANCODE_F11, 122},
+    {SDL_SCANCODE_F12, 123}, {SDL_SCANCODE_NUMLOCKCLEAR, 144}, {SDL_SCANCODE_SCROLLLOCK, 145},
+    {SDL_SCANCODE_LSHIFT, 160}, {SDL_SCANCODE_RSHIFT, 161}, {SDL_SCANCODE_LCTRL, 162},
+    {SDL_SCANCODE_RCTRL, 163}, {SDL_SCANCODE_LALT, 164}, {SDL_SCANCODE_RALT, 165},
+    {SDL_SCANCODE_SEMICOLON, 186}, {SDL_SCANCODE_EQUALS, 187}, {SDL_SCANCODE_COMMA, 188},
+    {SDL_SCANCODE_MINUS, 189}, {SDL_SCANCODE_PERIOD, 190}, {SDL_SCANCODE_SLASH, 191},
+    {SDL_SCANCODE_GRAVE, 192}, {SDL_SCANCODE_LEFTBRACKET, 219}, {SDL_SCANCODE_BACKSLASH, 220},
+    {SDL_SCANCODE_NONUSHASH, 220}, {SDL_SCANCODE_RIGHTBRACKET, 221}, {SDL_SCANCODE_APOSTROPHE, 222},
+    {SDL_SCANCODE_NONUSBACKSLASH, 226},
+};
+// clang-format on
+
+constexpr std::array<uint8_t, SDL_NUM_SCANCODES> makeKeyTable() {
+  std::array<uint8_t, SDL_NUM_SCANCODES> table{};
+  for (const KeyPair& p : kKeyPairs) table[size_t(p.scancode)] = p.vk;
+  return table;
+}
+constexpr std::array<uint8_t, SDL_NUM_SCANCODES> kKeyTable = makeKeyTable();
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr int kAudioRate = 44100;
+
+// SDL's button numbers: 1 left, 2 middle, 3 right; the game's: 1 left, 2 right, 3 middle.
+int gameButton(uint8_t sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+void audioCallback(void* userdata, Uint8* stream, int len) {
+  static_cast<Mixer*>(userdata)->mix(reinterpret_cast<int16_t*>(stream), len / 4);
+}
+
+class SdlBackend : public Backend {
+ public:
+  SdlBackend() : mixer_(kAudioRate) {}
+  ~SdlBackend() override { shutdown(); }
+
+  bool open(std::string& error) override;
+  void hideCursor() override { SDL_ShowCursor(SDL_DISABLE); }
+  void present(const uint16_t* rgb565) override;
+  void pumpEvents(InputState& in) override;
+  void waitEvents(InputState& in) override;
+  void addSound(int32_t sound, const SoundData& data, const std::string&) override {
+    mixer_.addSound(sound, data);
+  }
+  void playVoice(int32_t sound, int32_t channel) override {
+    if (audio_) mixer_.play(sound, channel);
+  }
+  void stopVoice(int32_t channel) override {
+    if (audio_) mixer_.stop(channel);
+  }
+  void shutdown() override;
+
+ private:
+  bool createRenderer(bool vsync, std::string& error);
+  void openAudio();
+  void calibrate();
+  void waitForTarget();
+  void handle(const SDL_Event& e, InputState& in);
+  double msSince(uint64_t then) const { return double(SDL_GetPerformanceCounter() - then) * 1000.0 / freq_; }
+
+  Mixer mixer_;
+  bool videoUp_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  SDL_AudioDeviceID audio_ = 0;
+  bool synced_ = false;
+  double freq_ = 1.0;    // performance counter ticks per second
+  double target_ = 0.0;  // in counter ticks
+};
+
+bool SdlBackend::open(std::string& error) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open the display: ") + SDL_GetError();
+    SDL_Quit();
+    return false;
+  }
+  videoUp_ = true;
+  freq_ = double(SDL_GetPerformanceFrequency());
+
+  const char* windowed = std::getenv("SKV_WINDOWED");
+  const bool inWindow = windowed && std::strcmp(windowed, "1") == 0;
+  window_ = SDL_CreateWindow("Skarvonel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH,
+                             inWindow ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (!window_) {
+    error = std::string("cannot open the display window: ") + SDL_GetError();
+    shutdown();
+    return false;
+  }
+  if (!createRenderer(true, error)) {
+    shutdown();
+    return false;
+  }
+  SDL_StopTextInput();
+
+  // The pointer starts in the middle of the picture, which is the middle of the window.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  SDL_WarpMouseInWindow(window_, w / 2, h / 2);
+
+  openAudio();
+  calibrate();
+  return true;
+}
+
+bool SdlBackend::createRenderer(bool vsync, std::string& error) {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  texture_ = nullptr;
+  const Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | flags);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | flags);
+  if (!renderer_) {
+    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return false;
+  }
+  texture_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kScreenW, kScreenH);
+  if (!texture_) {
+    error = std::string("cannot create the 640 x 480 picture: ") + SDL_GetError();
+    return false;
+  }
+  // The largest whole scale that fits, centred, nearest neighbour.
+  SDL_RenderSetLogicalSize(renderer_, kScreenW, kScreenH);
+  SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  return true;
+}
+
+void SdlBackend::openAudio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "warning: no audio device (%s); the game runs silent\n", SDL_GetError());
+    return;
+  }
+  SDL_AudioSpec want{};
+  want.freq = kAudioRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = audioCallback;
+  want.userdata = &mixer_;
+  // No changes allowed: SDL converts to whatever the device really takes.
+  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (!audio_) {
+    std::fprintf(stderr, "warning: cannot open the audio device (%s); the game runs silent\n",
+                 SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  SDL_PauseAudioDevice(audio_, 0);
+}
+
+// Flips black frames for up to a second; three flips in a row of 15 to 17 ms
+// each mean the display runs at 60 Hz and its vertical blank paces the game.
+// Anything else (no vsync, 50 Hz, 120 Hz, 144 Hz) turns vsync off and the
+// game is paced by the clock instead.
+void SdlBackend::calibrate() {
+  const uint64_t start = SDL_GetPerformanceCounter();
+  uint64_t last = start;
+  int inRow = 0;
+  while (!synced_ && msSince(start) < 1000.0) {
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+    const double ms = msSince(last);
+    last = SDL_GetPerformanceCounter();
+    inRow = (ms >= 15.0 && ms <= 17.0) ? inRow + 1 : 0;
+    if (inRow == 3) synced_ = true;
+  }
+  if (!synced_) {
+    std::string error;
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+    if (SDL_RenderSetVSync(renderer_, 0) != 0 && !createRenderer(false, error)) {
+#else
+    if (!createRenderer(false, error)) {
+#endif
+      std::fprintf(stderr, "warning: %s\n", error.c_str());
+    }
+  }
+  target_ = double(SDL_GetPerformanceCounter());
+}
+
+// Timed pacing: the target grows by 1000/60 ms per frame. A target 1 to 999 ms
+// ahead is waited for (sleep for the bulk, then yield on the counter, so the
+// rate is 60 Hz and not the 62.5 Hz of whole-millisecond sleeps); a target
+// that has passed, or lies a second or more ahead, starts the targets afresh.
+void SdlBackend::waitForTarget() {
+  target_ += kFrameMs * freq_ / 1000.0;
+  const double now = double(SDL_GetPerformanceCounter());
+  const double aheadMs = (target_ - now) * 1000.0 / freq_;
+  if (aheadMs <= 0.0 || aheadMs >= 1000.0) {
+    target_ = now;
+    return;
+  }
+  if (aheadMs > 3.0) SDL_Delay(Uint32(aheadMs - 2.0));
+  while (double(SDL_GetPerformanceCounter()) < target_) std::this_thread::yield();
+}
+
+void SdlBackend::present(const uint16_t* rgb565) {
+  if (!renderer_) return;
+  SDL_UpdateTexture(texture_, nullptr, rgb565, kScreenW * int(sizeof(uint16_t)));
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  // A hidden or minimised window has no vertical blank to wait for.
+  const bool visible = !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+  if (!synced_ || !visible) waitForTarget();
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::handle(const SDL_Event& e, InputState& in) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (e.key.repeat) break;
+      const int code = kKeyTable[size_t(e.key.keysym.scancode) % kKeyTable.size()];
+      if (code) in.keyEvent(code, e.type == SDL_KEYDOWN);
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      // With a logical size set, SDL reports positions in game pixels;
+      // the black borders around the picture give positions outside it.
+      in.mouseMove(std::clamp(e.motion.x, 0, kScreenW - 1), std::clamp(e.motion.y, 0, kScreenH - 1));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      in.mouseMove(std::clamp(e.button.x, 0, kScreenW - 1), std::clamp(e.button.y, 0, kScreenH - 1));
+      const int button = gameButton(e.button.button);
+      if (button) in.buttonEvent(button, e.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        in.clearAll();
+      }
+      break;
+    case SDL_QUIT:
+      // The window was closed: the program ends as EndProgram would end it.
+      shutdown();
+      throw ProgramExit{0, ""};
+    default:
+      break;
+  }
+}
+
+void SdlBackend::pumpEvents(InputState& in) {
+  if (!videoUp_) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e, in);
+}
+
+void SdlBackend::waitEvents(InputState& in) {
+  if (!videoUp_) return;
+  SDL_Event e;
+  if (SDL_WaitEvent(&e)) {
+    handle(e, in);
+  } else {
+    SDL_Delay(10);  // the event queue failed; do not spin
+  }
+  pumpEvents(in);
+}
+
+void SdlBackend::shutdown() {
+  if (audio_) {
+    SDL_CloseAudioDevice(audio_);  // the callback has stopped once this returns
+    audio_ = 0;
+  }
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  if (videoUp_) SDL_Quit();  // the desktop mode comes back
+  videoUp_ = false;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace plat

@@ -1,0 +1,215 @@
+// Tests of Ogg Vorbis decoding and of LoadSound, PlaySound and StopChannel,
+// with small Ogg files encoded by the tests themselves.
+#include <gtest/gtest.h>
+#include <vorbis/vorbisenc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <numbers>
+#include <string>
+
+#include "platform/platform.h"
+#include "support/test_support.h"
+
+namespace {
+
+using testsupport::HeadlessRig;
+using testsupport::readWholeFile;
+using testsupport::writeWholeFile;
+
+// Encodes `frames` frames of a sine tone: amplitude 0.5 on the first
+// channel, 0.25 on every other one.
+void writeOgg(const std::string& path, int channels, int rate, int frames) {
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  ASSERT_EQ(vorbis_encode_init_vbr(&vi, channels, rate, 0.3f), 0);
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  vorbis_dsp_state vd;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block vb;
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_state os;
+  ogg_stream_init(&os, 1);
+
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  ogg_page og;
+  auto writePage = [&] {
+    std::fwrite(og.header, 1, size_t(og.header_len), f);
+    std::fwrite(og.body, 1, size_t(og.body_len), f);
+  };
+  ogg_packet header, comments, codebooks;
+  vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
+  ogg_stream_packetin(&os, &header);
+  ogg_stream_packetin(&os, &comments);
+  ogg_stream_packetin(&os, &codebooks);
+  while (ogg_stream_flush(&os, &og)) writePage();
+
+  auto drain = [&] {
+    ogg_packet op;
+    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+      vorbis_analysis(&vb, nullptr);
+      vorbis_bitrate_addblock(&vb);
+      while (vorbis_bitrate_flushpacket(&vd, &op)) {
+        ogg_stream_packetin(&os, &op);
+        while (ogg_stream_pageout(&os, &og)) writePage();
+      }
+    }
+  };
+  for (int done = 0; done < frames;) {
+    const int n = std::min(1024, frames - done);
+    float** buf = vorbis_analysis_buffer(&vd, n);
+    for (int i = 0; i < n; ++i) {
+      const float s = float(std::sin(2.0 * std::numbers::pi * 440.0 * (done + i) / rate));
+      for (int c = 0; c < channels; ++c) buf[c][i] = s * (c == 0 ? 0.5f : 0.25f);
+    }
+    vorbis_analysis_wrote(&vd, n);
+    drain();
+    done += n;
+  }
+  vorbis_analysis_wrote(&vd, 0);
+  drain();
+  while (ogg_stream_flush(&os, &og)) writePage();
+  std::fclose(f);
+
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+}
+
+int peak(const plat::SoundData& d, int channel) {
+  int p = 0;
+  for (size_t i = size_t(channel); i < d.samples.size(); i += size_t(d.channels)) {
+    p = std::max(p, std::abs(int(d.samples[i])));
+  }
+  return p;
+}
+
+TEST(DecodeOgg, KeepsChannelsRateAndLength) {
+  struct Case {
+    int channels, rate, frames;
+  };
+  const Case cases[] = {
+      {1, 22050, 11025}, {2, 44100, 30000}, {2, 48000, 500},  // shorter than one encoder block
+  };
+  testsupport::TempDir dir;
+  for (const Case& c : cases) {
+    const std::string path = dir.file("tone.ogg");
+    writeOgg(path, c.channels, c.rate, c.frames);
+    plat::SoundData d;
+    std::string why;
+    ASSERT_TRUE(plat::decodeOgg(path, d, why)) << why;
+    EXPECT_EQ(d.channels, c.channels);
+    EXPECT_EQ(d.rate, c.rate);
+    EXPECT_NEAR(double(d.frames()), c.frames, 64.0) << c.channels << " channels at " << c.rate;
+    EXPECT_EQ(d.samples.size(), size_t(d.frames()) * size_t(c.channels));
+    // The tone is there, and the channels are not mixed up.
+    EXPECT_NEAR(peak(d, 0), 16384, 2500);
+    if (c.channels == 2) {
+      EXPECT_NEAR(peak(d, 1), 8192, 1500);
+    }
+  }
+}
+
+TEST(LoadSound, BadFilesGiveHandleZeroWithAWarning) {
+  HeadlessRig rig;
+  const std::string root = rig.dir.path();
+  writeOgg(rig.dir.file("good.ogg"), 1, 22050, 2000);
+  const std::string good = readWholeFile(rig.dir.file("good.ogg"));
+  ASSERT_GT(good.size(), 200u);
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;  // makes the file at the given path
+  };
+  const Case cases[] = {
+      {"missing.ogg", [](const std::string&) {}},
+      {"empty.ogg", [](const std::string& p) { writeWholeFile(p, ""); }},
+      {"garbage.ogg", [](const std::string& p) { writeWholeFile(p, std::string(5000, '\x5a')); }},
+      {"picture.ogg",
+       [](const std::string& p) { writeWholeFile(p, "\x89PNG\r\n\x1a\n" + std::string(100, '\0')); }},
+      {"cut.ogg", [&](const std::string& p) { writeWholeFile(p, good.substr(0, 60)); }},
+      {"folder.ogg", [](const std::string& p) { std::filesystem::create_directory(p); }},
+  };
+  for (const Case& c : cases) {
+    c.make(rig.dir.file(c.name));
+    testing::internal::CaptureStderr();
+    const int32_t h = rig.p->LoadSound(c.name, 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(h, 0) << c.name;
+    EXPECT_NE(err.find(c.name), std::string::npos) << c.name << ": " << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+  // Failed loads use up no handle, and a good file still loads.
+  EXPECT_EQ(rig.p->LoadSound("good.ogg", 0), 1);
+}
+
+TEST(PlaySound, EveryPlayIsANewChannelAndIsRecorded) {
+  HeadlessRig rig;
+  std::filesystem::create_directory(rig.dir.file("sounds"));
+  writeOgg(rig.dir.file("sounds/shot.ogg"), 2, 44100, 4000);
+  writeOgg(rig.dir.file("sounds/step.ogg"), 1, 22050, 1000);
+  const int32_t shot = rig.p->LoadSound("sounds\\shot.ogg", 0);
+  const int32_t step = rig.p->LoadSound("sounds\\step.ogg", 0);
+  ASSERT_NE(shot, 0);
+  ASSERT_NE(step, 0);
+  EXPECT_NE(shot, step);
+  EXPECT_EQ(rig.p->soundPath(shot), "sounds\\shot.ogg");
+  EXPECT_EQ(rig.p->soundPath(step), "sounds\\step.ogg");
+
+  const int32_t a = rig.p->PlaySound(shot);
+  const int32_t b = rig.p->PlaySound(shot);
+  const int32_t c = rig.p->PlaySound(step);
+  EXPECT_NE(a, 0);
+  EXPECT_NE(b, 0);
+  EXPECT_NE(c, 0);
+  EXPECT_NE(a, b);
+  EXPECT_NE(b, c);
+  EXPECT_NE(a, c);
+  const auto& played = rig.backend->played();
+  ASSERT_EQ(played.size(), 3u);
+  EXPECT_EQ(played[0].sound, shot);
+  EXPECT_EQ(played[1].sound, shot);
+  EXPECT_EQ(played[2].sound, step);
+  EXPECT_EQ(played[2].path, "sounds\\step.ogg");
+  // Stopping a channel, even twice, is no error.
+  rig.p->StopChannel(a);
+  rig.p->StopChannel(a);
+}
+
+TEST(PlaySound, NullHandlesEndTheRun) {
+  HeadlessRig rig;
+  writeOgg(rig.dir.file("s.ogg"), 1, 22050, 500);
+  ASSERT_EQ(rig.p->LoadSound("s.ogg", 0), 1);
+  struct Case {
+    const char* operation;
+    std::function<void(plat::Platform&)> call;
+  };
+  const Case cases[] = {
+      {"PlaySound", [](plat::Platform& p) { p.PlaySound(0); }},
+      {"PlaySound", [](plat::Platform& p) { p.PlaySound(2); }},  // never loaded
+      {"PlaySound", [](plat::Platform& p) { p.PlaySound(-1); }},
+      {"StopChannel", [](plat::Platform& p) { p.StopChannel(0); }},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    int status = -1;
+    try {
+      c.call(*rig.p);
+    } catch (const plat::ProgramExit& e) {
+      status = e.status;
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1) << c.operation;
+    EXPECT_NE(err.find(c.operation), std::string::npos) << err;
+  }
+  EXPECT_TRUE(rig.backend->played().empty());
+}
+
+}  // namespace
