@@ -139,5 +139,18 @@ TEST_F(PassTest, NoContactActsWhileTheHeroIsDying) {
   EXPECT_EQ(room().zatichka3_[cellAt(7, 5)], 0);
 }
 
+TEST_F(PassTest, PassGoesOnAfterADeath) {
+  // Killed in cell 15's visit; the later cells still hold, push and pay out.
+  bullet(room(), 0, 276, 200);
+  room().tabf[cellAt(7, 6)] = 3;
+  room().tabf3[cellAt(7, 5)] = 7;
+  putHero(kHx, kHy + 2, 30);
+  pass();
+  EXPECT_EQ(hero().death, 1);
+  EXPECT_EQ(hero().ypos, rowY(6) - 84);
+  EXPECT_EQ(hero().stop_prijok, 1);
+  EXPECT_EQ(hero().take_chip, 1);
+}
+
 }  // namespace
 }  // namespace cellpasstest
