@@ -1,1 +1,358 @@
-// (being written)
+// Images: PNG decoding and writing, cutting sheets into frames, drawing to the
+// back buffer, tiling and the pixel-exact overlap test.
+#include <png.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "platform/platform.h"
+
+namespace plat {
+namespace {
+
+// Largest picture side we accept; keeps a hostile header from asking for
+// gigabytes (the game's largest sheet is a few hundred pixels).
+constexpr png_uint_32 kMaxSide = 16384;
+
+// Everything one libpng read or write touches, as plain data. The functions
+// that call setjmp keep no C++ object with a destructor alive and change no
+// local variable after setjmp: whatever they own sits in this record, and
+// the caller frees it on every path.
+struct PngJob {
+  FILE* file = nullptr;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  png_bytep pixels = nullptr;  // malloc'd RGBA, width * height * 4 (read only)
+  png_bytepp rows = nullptr;   // malloc'd row pointers
+  png_uint_32 width = 0;
+  png_uint_32 height = 0;
+  bool hasAlpha = false;
+  char message[256] = {};
+};
+
+void pngError(png_structp png, png_const_charp msg) {
+  auto* job = static_cast<PngJob*>(png_get_error_ptr(png));
+  std::snprintf(job->message, sizeof job->message, "%s", msg ? msg : "libpng error");
+  png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}  // ancillary trouble is not worth a line
+
+void setMessage(PngJob* job, const char* msg) { std::snprintf(job->message, sizeof job->message, "%s", msg); }
+
+// Decodes job->file into job->pixels as 8-bit RGBA. No gamma is applied:
+// the samples are taken as the file stores them.
+bool readPng(PngJob* job) {
+  if (setjmp(png_jmpbuf(job->png))) return false;
+  png_set_user_limits(job->png, kMaxSide, kMaxSide);
+  png_init_io(job->png, job->file);
+  png_read_info(job->png, job->info);
+
+  const int colourType = png_get_color_type(job->png, job->info);
+  const int depth = png_get_bit_depth(job->png, job->info);
+  const bool trns = png_get_valid(job->png, job->info, PNG_INFO_tRNS) != 0;
+  job->hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || trns;
+
+  if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(job->png);
+  if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(job->png);
+  if (trns) png_set_tRNS_to_alpha(job->png);
+  if (depth == 16) png_set_strip_16(job->png);
+  if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(job->png);
+  if (!job->hasAlpha) png_set_filler(job->png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(job->png);
+  png_read_update_info(job->png, job->info);
+
+  job->width = png_get_image_width(job->png, job->info);
+  job->height = png_get_image_height(job->png, job->info);
+  const size_t stride = size_t(job->width) * 4;
+  if (png_get_rowbytes(job->png, job->info) != stride) {
+    setMessage(job, "unexpected row layout after conversion");
+    return false;
+  }
+  job->pixels = static_cast<png_bytep>(std::malloc(stride * job->height));
+  job->rows = static_cast<png_bytepp>(std::malloc(sizeof(png_bytep) * job->height));
+  if (!job->pixels || !job->rows) {
+    setMessage(job, "out of memory");
+    return false;
+  }
+  for (png_uint_32 y = 0; y < job->height; ++y) job->rows[y] = job->pixels + stride * y;
+  png_read_image(job->png, job->rows);
+  png_read_end(job->png, nullptr);
+  return true;
+}
+
+bool writeRows(PngJob* job) {
+  if (setjmp(png_jmpbuf(job->png))) return false;
+  png_init_io(job->png, job->file);
+  png_set_IHDR(job->png, job->info, job->width, job->height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(job->png, job->info);
+  png_write_image(job->png, job->rows);
+  png_write_end(job->png, nullptr);
+  return true;
+}
+
+bool validHandle(int32_t handle, size_t count) { return handle > 0 && size_t(handle) <= count; }
+
+// Copies the solid pixels of one frame with its top-left pixel at (x, y),
+// clipped to the screen. Positions are widened so that no sum can overflow.
+void blit(const Image& im, int frame, int64_t x, int64_t y, uint16_t* dst) {
+  const int64_t left = std::max<int64_t>(x, 0);
+  const int64_t right = std::min<int64_t>(x + im.width, kScreenW);
+  const int64_t top = std::max<int64_t>(y, 0);
+  const int64_t bottom = std::min<int64_t>(y + im.height, kScreenH);
+  if (left >= right || top >= bottom) return;
+  const int span = int(right - left);
+  const uint8_t* solid = im.solid[size_t(frame)].data();
+  const uint16_t* colour = im.rgb565[size_t(frame)].data();
+  for (int64_t sy = top; sy < bottom; ++sy) {
+    const size_t from = size_t((sy - y) * im.width + (left - x));
+    const uint8_t* s = solid + from;
+    const uint16_t* c = colour + from;
+    uint16_t* d = dst + sy * kScreenW + left;
+    for (int i = 0; i < span; ++i)
+      if (s[i]) d[i] = c[i];
+  }
+}
+
+}  // namespace
+
+bool decodePng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba, std::string& why) {
+  PngJob job;
+  job.file = std::fopen(path.c_str(), "rb");
+  if (!job.file) {
+    why = errno == ENOENT ? "file not found" : std::strerror(errno);
+    return false;
+  }
+  job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job, pngError, pngWarning);
+  if (job.png) job.info = png_create_info_struct(job.png);
+  bool ok = false;
+  if (!job.png || !job.info) {
+    setMessage(&job, "out of memory");
+  } else {
+    ok = readPng(&job);
+  }
+  png_destroy_read_struct(&job.png, &job.info, nullptr);
+  std::fclose(job.file);
+  std::free(job.rows);
+  if (ok) {
+    w = int(job.width);
+    h = int(job.height);
+    const size_t count = size_t(job.width) * job.height;
+    rgba.assign(job.pixels, job.pixels + count * 4);
+    // A picture without an alpha channel (and without tRNS) takes pure black
+    // as transparent; one with alpha keeps it, so its black stays solid.
+    if (!job.hasAlpha) {
+      for (size_t i = 0; i < count * 4; i += 4)
+        if (rgba[i] == 0 && rgba[i + 1] == 0 && rgba[i + 2] == 0) rgba[i + 3] = 0;
+    }
+  } else {
+    why = job.message;
+  }
+  std::free(job.pixels);
+  return ok;
+}
+
+bool cutSheet(const std::vector<uint8_t>& rgba, int sheetW, int sheetH, int w, int h, int n, Image& out,
+              std::string& why) {
+  if (w <= 0 || h <= 0) {
+    why = "frame size must be at least 1 x 1";
+    return false;
+  }
+  if (n <= 0) {
+    why = "frame count must be at least 1";
+    return false;
+  }
+  if (sheetW < 0 || sheetH < 0 || rgba.size() != size_t(sheetW) * size_t(sheetH) * 4) {
+    why = "pixel data does not match the sheet size";
+    return false;
+  }
+  const int across = sheetW / w;
+  if (int64_t(across) * (sheetH / h) < n) {
+    why = "sheet holds fewer than " + std::to_string(n) + " whole frames";
+    return false;
+  }
+  Image im;
+  im.width = w;
+  im.height = h;
+  im.frames = n;
+  const size_t area = size_t(w) * size_t(h);
+  im.rgba.assign(size_t(n), std::vector<uint8_t>(area * 4));
+  im.rgb565.assign(size_t(n), std::vector<uint16_t>(area));
+  im.solid.assign(size_t(n), std::vector<uint8_t>(area));
+  for (int f = 0; f < n; ++f) {
+    const size_t x0 = size_t(f % across) * size_t(w);
+    const size_t y0 = size_t(f / across) * size_t(h);
+    for (size_t y = 0; y < size_t(h); ++y) {
+      const uint8_t* src = rgba.data() + ((y0 + y) * size_t(sheetW) + x0) * 4;
+      std::copy(src, src + size_t(w) * 4, im.rgba[size_t(f)].begin() + ptrdiff_t(y * size_t(w) * 4));
+    }
+    const uint8_t* p = im.rgba[size_t(f)].data();
+    for (size_t i = 0; i < area; ++i, p += 4) {
+      im.rgb565[size_t(f)][i] = uint16_t((p[0] >> 3) << 11 | (p[1] >> 2) << 5 | (p[2] >> 3));
+      im.solid[size_t(f)][i] = p[3] >= 128 ? 1 : 0;
+    }
+  }
+  out = std::move(im);
+  return true;
+}
+
+bool writePng(const std::string& path, int w, int h, const uint8_t* rgba, std::string& why) {
+  if (w <= 0 || h <= 0 || !rgba) {
+    why = "nothing to write";
+    return false;
+  }
+  PngJob job;
+  job.width = png_uint_32(w);
+  job.height = png_uint_32(h);
+  job.file = std::fopen(path.c_str(), "wb");
+  if (!job.file) {
+    why = std::strerror(errno);
+    return false;
+  }
+  job.rows = static_cast<png_bytepp>(std::malloc(sizeof(png_bytep) * size_t(h)));
+  if (job.rows) {
+    for (int y = 0; y < h; ++y) job.rows[y] = const_cast<png_bytep>(rgba + size_t(y) * size_t(w) * 4);
+    job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &job, pngError, pngWarning);
+  }
+  if (job.png) job.info = png_create_info_struct(job.png);
+  bool ok = false;
+  if (!job.png || !job.info) {
+    setMessage(&job, "out of memory");
+  } else {
+    ok = writeRows(&job);
+  }
+  png_destroy_write_struct(&job.png, &job.info);
+  std::free(job.rows);
+  if (std::fclose(job.file) != 0 && ok) {
+    setMessage(&job, std::strerror(errno));
+    ok = false;
+  }
+  if (!ok) {
+    why = job.message;
+    std::remove(path.c_str());  // never leave half a picture behind
+  }
+  return ok;
+}
+
+namespace {
+
+// Decodes `file` and cuts frames first .. first + n - 1, or the whole picture
+// as one frame when `whole`. False with the reason in `why`.
+bool loadSheet(const std::string& file, bool whole, int w, int h, int first, int n, Image& out,
+               std::string& why) {
+  int sheetW = 0, sheetH = 0;
+  std::vector<uint8_t> rgba;
+  if (!decodePng(file, sheetW, sheetH, rgba, why)) return false;
+  if (whole) return cutSheet(rgba, sheetW, sheetH, sheetW, sheetH, 1, out, why);
+  if (first < 0 || n <= 0 || int64_t(first) + n > INT32_MAX) {
+    why = "no frames " + std::to_string(first) + " to " + std::to_string(int64_t(first) + n - 1);
+    return false;
+  }
+  // Frames before `first` are cut too and then dropped (the game passes 0).
+  if (!cutSheet(rgba, sheetW, sheetH, w, h, first + n, out, why)) return false;
+  out.rgba.erase(out.rgba.begin(), out.rgba.begin() + first);
+  out.rgb565.erase(out.rgb565.begin(), out.rgb565.begin() + first);
+  out.solid.erase(out.solid.begin(), out.solid.begin() + first);
+  out.frames = n;
+  return true;
+}
+
+void warnLoad(std::string_view path, const std::string& why) {
+  std::string shown(path);
+  std::replace(shown.begin(), shown.end(), '\\', '/');
+  std::cerr << "warning: cannot load image " << shown << ": " << why << "\n";
+}
+
+}  // namespace
+
+int32_t Platform::LoadImage(std::string_view path, int) {
+  Image im;
+  std::string why;
+  if (!loadSheet(resolve(path), true, 0, 0, 0, 1, im, why)) {
+    warnLoad(path, why);
+    return 0;
+  }
+  images_.push_back(std::move(im));
+  return int32_t(images_.size());
+}
+
+int32_t Platform::LoadAnimImage(std::string_view path, int w, int h, int first, int n, int) {
+  Image im;
+  std::string why;
+  if (!loadSheet(resolve(path), false, w, h, first, n, im, why)) {
+    warnLoad(path, why);
+    return 0;
+  }
+  images_.push_back(std::move(im));
+  return int32_t(images_.size());
+}
+
+std::vector<uint8_t> Platform::backBufferRgba() const {
+  std::vector<uint8_t> out(back_.size() * 4);
+  for (size_t i = 0; i < back_.size(); ++i) {
+    const unsigned r = back_[i] >> 11, g = (back_[i] >> 5) & 63, b = back_[i] & 31;
+    out[i * 4] = uint8_t(r << 3 | r >> 2);
+    out[i * 4 + 1] = uint8_t(g << 2 | g >> 4);
+    out[i * 4 + 2] = uint8_t(b << 3 | b >> 2);
+    out[i * 4 + 3] = 255;
+  }
+  return out;
+}
+
+const Image* Platform::image(int32_t handle) const {
+  return validHandle(handle, images_.size()) ? &images_[size_t(handle) - 1] : nullptr;
+}
+
+void Platform::DrawImage(int32_t handle, int x, int y, int frame) {
+  if (!validHandle(handle, images_.size())) fatal("DrawImage");
+  const Image& im = images_[size_t(handle) - 1];
+  // A frame the sheet does not hold (a room value above 63) draws nothing.
+  if (frame < 0 || frame >= im.frames) return;
+  blit(im, frame, x, y, back_.data());
+}
+
+void Platform::TileImage(int32_t handle, int x, int y, int frame) {
+  if (!validHandle(handle, images_.size())) fatal("TileImage");
+  const Image& im = images_[size_t(handle) - 1];
+  if (frame < 0 || frame >= im.frames) return;
+  // The copy at (x, y) and its neighbours, starting at or left of / above 0.
+  int64_t startX = x % im.width;
+  if (startX > 0) startX -= im.width;
+  int64_t startY = y % im.height;
+  if (startY > 0) startY -= im.height;
+  for (int64_t ty = startY; ty < kScreenH; ty += im.height)
+    for (int64_t tx = startX; tx < kScreenW; tx += im.width) blit(im, frame, tx, ty, back_.data());
+}
+
+bool Platform::ImagesCollide(int32_t image1, int x1, int y1, int frame1, int32_t image2, int x2, int y2,
+                             int frame2) {
+  if (!validHandle(image1, images_.size()) || !validHandle(image2, images_.size())) fatal("ImagesCollide");
+  const Image& a = images_[size_t(image1) - 1];
+  const Image& b = images_[size_t(image2) - 1];
+  if (frame1 < 0 || frame1 >= a.frames || frame2 < 0 || frame2 >= b.frames) return false;
+  // Only the rectangle both placed frames cover can hold a shared pixel. It
+  // is not cut to the screen: positions off the screen count the same way.
+  const int64_t left = std::max<int64_t>(x1, x2);
+  const int64_t right = std::min<int64_t>(int64_t(x1) + a.width, int64_t(x2) + b.width);
+  const int64_t top = std::max<int64_t>(y1, y2);
+  const int64_t bottom = std::min<int64_t>(int64_t(y1) + a.height, int64_t(y2) + b.height);
+  if (left >= right || top >= bottom) return false;
+  const int span = int(right - left);
+  const uint8_t* solidA = a.solid[size_t(frame1)].data();
+  const uint8_t* solidB = b.solid[size_t(frame2)].data();
+  for (int64_t sy = top; sy < bottom; ++sy) {
+    const uint8_t* pa = solidA + size_t((sy - y1) * a.width + (left - x1));
+    const uint8_t* pb = solidB + size_t((sy - y2) * b.width + (left - x2));
+    for (int i = 0; i < span; ++i)
+      if (pa[i] & pb[i]) return true;
+  }
+  return false;
+}
+
+}  // namespace plat
