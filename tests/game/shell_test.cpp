@@ -1,0 +1,315 @@
+// Scenario tests of the game shell: screens, play start, room changes,
+// state files, save file and hot keys, run through the headless backend.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/shell_steps.h"
+#include "rooms/rooms.h"
+#include "support/test_support.h"
+
+namespace fs = std::filesystem;
+using game::Screen;
+using testsupport::GameHarness;
+
+namespace {
+
+constexpr int kSpace = 32, kEsc = 27, kN = 78, kY = 89, kF1 = 112, kF2 = 113, kF3 = 114, kF4 = 115;
+constexpr int kF12 = 123, kEnter = 13, kLShift = 160;
+
+int countFiles(const std::string& dir) {
+  int n = 0;
+  for (const auto& e : fs::directory_iterator(dir)) n += e.is_regular_file() ? 1 : 0;
+  return n;
+}
+
+bool playedAt(const plat::HeadlessBackend& b, int64_t frame, const std::string& path) {
+  for (const auto& s : b.played()) {
+    if (s.frame == frame && s.path == path) return true;
+  }
+  return false;
+}
+
+// Runs the first loading screen and play start up to the title screen.
+void toTitle(GameHarness& h) {
+  h.runTo(100);
+  ASSERT_EQ(h.screen, Screen::PlayStart);
+  h.stepOnce();  // play start shows nothing
+  ASSERT_EQ(h.screen, Screen::Title);
+}
+
+// From the title, a new game by Space held at frame `frame` (held for one frame).
+void newGame(GameHarness& h) {
+  const int64_t f = h.frame() + 1;
+  h.backend().tap(f, kSpace);
+  ASSERT_TRUE(h.runUntil(Screen::Game, 200));
+}
+
+}  // namespace
+
+TEST(Screens, FirstLoadingScreenLastsHundredFramesAndFlickersFirst) {
+  GameHarness h;
+  int64_t firstFrameLoad3Time = -1;
+  h.backend().onPresent = [&](int64_t frame, const uint16_t*) {
+    if (frame == 1) firstFrameLoad3Time = h.s->shell.load3_time;
+  };
+  EXPECT_EQ(h.s->shell.l, 0);
+  EXPECT_EQ(h.s->shell.level_X, 0);
+  EXPECT_EQ(h.s->shell.old_level_X, 0);
+  EXPECT_EQ(h.frame(), 0) << "start-up shows nothing";
+  h.runTo(99);
+  EXPECT_EQ(h.screen, Screen::Loading);
+  EXPECT_EQ(firstFrameLoad3Time, 20) << "the first random value draws the flicker";
+  h.runTo(100);
+  EXPECT_EQ(h.screen, Screen::PlayStart);
+  h.stepOnce();
+  EXPECT_EQ(h.screen, Screen::Title);
+  EXPECT_EQ(h.frame(), 100);
+  EXPECT_TRUE(playedAt(h.backend(), 101, "sounds\\intro.ogg"));
+  // Nothing of a game was read or written yet.
+  EXPECT_EQ(countFiles(h.rig.dir.file("level_zatichki")), 0);
+}
+
+TEST(Screens, NewGameLoadsForNinetyNineMinusLoadTimeFramesAndWipesAllSets) {
+  GameHarness h;
+  toTitle(h);
+  h.backend().hold(101, kSpace);
+  h.stepOnce();  // the title frame that sees Space is not shown
+  ASSERT_EQ(h.screen, Screen::Loading);
+  EXPECT_EQ(h.frame(), 100);
+  const int32_t loadTime = h.s->shell.load_time;
+  EXPECT_GE(loadTime, 0);
+  EXPECT_LT(loadTime, 50);
+  h.backend().release(102, kSpace);
+  ASSERT_TRUE(h.runUntil(Screen::PlayStart, 200));
+  EXPECT_EQ(h.frame(), 100 + (99 - loadTime));
+  EXPECT_TRUE(playedAt(h.backend(), h.frame() + 1, "sounds\\slowa1.ogg") ||
+              playedAt(h.backend(), h.frame(), "sounds\\slowa1.ogg"));
+  h.stepOnce();
+  ASSERT_EQ(h.screen, Screen::Game);
+  EXPECT_EQ(h.s->shell.old_level_X, 1);
+  EXPECT_EQ(h.s->shell.old_level_Y, 1);
+  EXPECT_EQ(h.s->shell.oldX, 144);
+  EXPECT_EQ(h.s->shell.oldY, 253);
+  EXPECT_EQ(h.s->shell.intro, 0);
+
+  h.stepOnce();  // the first game pass wipes all three sets
+  for (const char* set : {"level_zatichki", "level_zatichki2", "level_zatichki3"}) {
+    EXPECT_EQ(countFiles(h.rig.dir.file(set)), 625) << set;
+  }
+  EXPECT_EQ(testsupport::readWholeFile(h.rig.dir.file("level_zatichki2/x25y25.txt")),
+            [] {
+              std::string s;
+              for (int k = 0; k < 104; ++k) s += "0\r\n";
+              return s;
+            }());
+  EXPECT_EQ(h.s->shell.zatichka, 0);
+  EXPECT_EQ(h.s->shell.zatichka_2, 0);
+}
+
+TEST(SaveFile, F2WritesTheCheckpointAndF3LoadsIt) {
+  GameHarness h;
+  toTitle(h);
+  newGame(h);
+  h.backend().tap(h.frame() + 1, kF2);
+  h.runTo(h.frame() + 1);
+  EXPECT_EQ(testsupport::readWholeFile(h.rig.dir.file("save/sk.txt")), "1\r\n1\r\n144\r\n253\r\n");
+  EXPECT_EQ(h.s->shell.save_key, 1);
+
+  // A second run loads a different checkpoint with F3 at the title.
+  GameHarness g;
+  testsupport::writeWholeFile(g.rig.dir.file("save/sk.txt"), "2\r\n3\r\n100\r\n200\r\n");
+  toTitle(g);
+  g.backend().tap(101, kF3);
+  g.stepOnce();
+  EXPECT_EQ(g.screen, Screen::Loading);
+  EXPECT_EQ(g.s->shell.old_level_X, 2);
+  EXPECT_EQ(g.s->shell.old_level_Y, 3);
+  EXPECT_EQ(g.s->shell.oldX, 100);
+  EXPECT_EQ(g.s->shell.oldY, 200);
+  ASSERT_TRUE(g.runUntil(Screen::Game, 200));
+  EXPECT_EQ(g.s->shell.level_X, 2);
+  EXPECT_EQ(g.s->shell.level_Y, 3);
+}
+
+TEST(SaveFile, F3WithoutASaveFileEndsTheProgram) {
+  GameHarness h;
+  toTitle(h);
+  h.backend().tap(101, kF3);
+  h.stepOnce();
+  ASSERT_TRUE(h.exitStatus.has_value());
+  EXPECT_EQ(*h.exitStatus, 0);
+}
+
+TEST(SaveFile, AnUnwritableSaveFolderWarnsAndPlayGoesOn) {
+  GameHarness h;
+  fs::remove_all(h.rig.dir.file("save"));
+  toTitle(h);
+  newGame(h);
+  h.backend().tap(h.frame() + 1, kF2);
+  h.runTo(h.frame() + 3);
+  EXPECT_FALSE(h.exitStatus.has_value());
+  EXPECT_EQ(h.screen, Screen::Game);
+}
+
+TEST(QuitQuestion, AtTheTitleNReopensOnACountedEscAndYEnds) {
+  GameHarness h;
+  toTitle(h);
+  h.backend().tap(101, kEsc);
+  h.runTo(101);
+  EXPECT_EQ(h.s->shell.quit2, 1);
+  EXPECT_EQ(h.s->shell.quit_time2, 1);
+  // The question's second frame polls without showing: Esc then N arrive
+  // while it waits; the counted Esc reopens the question after N.
+  h.backend().tap(103, kEsc);
+  h.backend().tap(103, kN);
+  h.stepOnce();
+  EXPECT_EQ(h.frame(), 102);
+  EXPECT_EQ(h.s->shell.quit2, 0);
+  EXPECT_EQ(h.s->shell.quit_time2, 0);
+  h.stepOnce();
+  EXPECT_EQ(h.s->shell.quit2, 1);
+  h.backend().tap(h.frame() + 1, kY);
+  h.runTo(h.frame() + 5);
+  ASSERT_TRUE(h.exitStatus.has_value());
+  EXPECT_EQ(*h.exitStatus, 0);
+}
+
+TEST(QuitQuestion, InPlayYReturnsToTheTitleThroughALoadingScreen) {
+  GameHarness h;
+  toTitle(h);
+  newGame(h);
+  h.backend().tap(h.frame() + 1, kEsc);
+  h.runTo(h.frame() + 1);
+  EXPECT_EQ(h.s->shell.quit, 1);
+  EXPECT_TRUE(playedAt(h.backend(), h.frame(), "sounds\\exit.ogg"));
+  h.backend().tap(h.frame() + 1, kY);
+  h.stepOnce();  // the pass with Y is cut and not shown
+  ASSERT_EQ(h.screen, Screen::Loading);
+  const int64_t cut = h.frame();
+  const int32_t loadTime = h.s->shell.load_time;
+  EXPECT_LT(loadTime, 40);
+  EXPECT_EQ(h.s->shell.intro, 1);
+  ASSERT_TRUE(h.runUntil(Screen::PlayStart, 200));
+  EXPECT_EQ(h.frame() - cut, 100 - loadTime);
+  h.stepOnce();
+  EXPECT_EQ(h.screen, Screen::Title);
+}
+
+TEST(HotKeys, F1TwiceHidesTheOverlayAgainAndEnterKills) {
+  GameHarness h;
+  toTitle(h);
+  newGame(h);
+  const int64_t f = h.frame();
+  h.backend().tap(f + 1, kF1);
+  h.runTo(f + 1);
+  EXPECT_EQ(h.s->shell.text, 0);
+  h.backend().tap(f + 2, kF1);
+  h.runTo(f + 2);
+  EXPECT_EQ(h.s->shell.text, 1);
+  h.backend().tap(f + 3, kEnter);
+  h.runTo(f + 3);
+  EXPECT_EQ(h.s->hero.death, 1);
+}
+
+TEST(HotKeys, LeftShiftF4CountsPressesAndF12Ends) {
+  GameHarness h;
+  toTitle(h);
+  newGame(h);
+  const int64_t f = h.frame();
+  h.backend().tap(f + 1, kF4);  // without Left Shift: stays counted
+  h.runTo(f + 1);
+  EXPECT_EQ(h.s->shell.editor, 0);
+  h.backend().hold(f + 2, kLShift);
+  h.backend().tap(f + 2, kF4);  // counts 2 with the earlier press: nothing
+  h.runTo(f + 2);
+  EXPECT_EQ(h.s->shell.editor, 0);
+  h.backend().tap(f + 3, kF4);
+  h.runTo(f + 3);
+  EXPECT_EQ(h.s->shell.editor, 1);
+  h.backend().tap(f + 4, kF12);
+  h.runTo(f + 10);
+  ASSERT_TRUE(h.exitStatus.has_value());
+  EXPECT_EQ(*h.exitStatus, 0);
+}
+
+// Room changes run on their own, on a headless platform over a game folder.
+struct RoomChangeCase {
+  const char* name;
+  int32_t xpos, ypos;
+  int key;  // 0: none
+  int32_t wantX, wantY, wantXpos, wantYpos;
+};
+
+TEST(RoomChanges, EdgesAndKeys) {
+  constexpr int kD = 68;
+  const RoomChangeCase cases[] = {
+      {"right edge stays", 596, 100, 0, 5, 5, 596, 100},
+      {"right edge moves", 597, 100, 0, 6, 5, -20, 100},
+      {"left edge stays", -20, 100, 0, 5, 5, -20, 100},
+      {"left edge moves", -21, 100, 0, 4, 5, 596, 100},
+      {"bottom edge stays", 100, 418, 0, 5, 5, 100, 418},
+      {"bottom edge moves", 100, 419, 0, 5, 6, 100, -28},
+      {"no top edge", 100, -500, 0, 5, 5, 100, -500},
+      {"edge wins over key", -21, 100, kD, 4, 5, 596, 100},
+  };
+  for (const RoomChangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::HeadlessRig rig(true);
+    auto s = std::make_unique<GameState>();
+    s->shell.level_X = 5;
+    s->shell.level_Y = 5;
+    s->hero.xpos = c.xpos;
+    s->hero.ypos = c.ypos;
+    if (c.key) rig.backend->tap(1, c.key);
+    game::roomChanges(*s, *rig.p);
+    EXPECT_EQ(s->shell.level_X, c.wantX);
+    EXPECT_EQ(s->shell.level_Y, c.wantY);
+    EXPECT_EQ(s->hero.xpos, c.wantXpos);
+    EXPECT_EQ(s->hero.ypos, c.wantYpos);
+    const bool moved = c.wantX != 5 || c.wantY != 5;
+    EXPECT_EQ(s->shell.load, moved ? 1 : 0);
+    EXPECT_EQ(s->shell.new_xy, moved ? 2 : 0);
+    EXPECT_EQ(fs::exists(rig.dir.file("level_zatichki/x5y5.txt")), moved);
+  }
+}
+
+TEST(RoomChanges, AllFourKeysApplyOnlyDAndWriteTheLeftRoomOnce) {
+  testsupport::HeadlessRig rig(true);
+  auto s = std::make_unique<GameState>();
+  s->shell.level_X = -1;
+  s->shell.level_Y = 0;
+  s->room.zatichka[7] = 1;
+  s->room.zatichka3_[104] = 1;
+  for (int key : {87, 83, 65, 68}) rig.backend->tap(1, key);
+  game::roomChanges(*s, *rig.p);
+  EXPECT_EQ(s->shell.level_X, 0);
+  EXPECT_EQ(s->shell.level_Y, 0);
+  for (const char* set : {"level_zatichki", "level_zatichki2", "level_zatichki3"}) {
+    EXPECT_EQ(countFiles(rig.dir.file(set)), 1) << set;
+  }
+  const std::string first = testsupport::readWholeFile(rig.dir.file("level_zatichki/x-1y0.txt"));
+  EXPECT_EQ(first.substr(0, 18), "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+  EXPECT_EQ(first.substr(18, 3), "1\r\n");
+  EXPECT_EQ(first.size(), 104u * 3);
+  const std::string third = testsupport::readWholeFile(rig.dir.file("level_zatichki3/x-1y0.txt"));
+  EXPECT_EQ(third.substr(third.size() - 3), "1\r\n");
+  // Room entry resets: live values parked, shots and explosions reset.
+  EXPECT_EQ(s->room.npx[50], 700);
+  EXPECT_EQ(s->room.ppy[50], 700);
+  EXPECT_EQ(s->hero.w5[1].y, -100);
+}
+
+TEST(RoomChanges, WorldOneRowTimersAndUnwritableStateFolderWarns) {
+  testsupport::HeadlessRig rig(true);
+  auto s = std::make_unique<GameState>();
+  s->shell.l = 1;
+  fs::remove_all(rig.dir.file("level_zatichki2"));
+  rig.backend->tap(1, 68);
+  game::roomChanges(*s, *rig.p);  // warns about the missing folder, goes on
+  EXPECT_EQ(s->room.tabf3_time[1], 28);
+  EXPECT_EQ(s->room.tabf3_time[14], 24);
+  EXPECT_EQ(s->room.tabf3_time[104], 0);
+  EXPECT_TRUE(fs::exists(rig.dir.file("level_zatichki3/x0y0.txt")));
+}
