@@ -133,19 +133,36 @@ class SdlBackend : public Backend {
 bool SdlBackend::open(std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot open the display: ") + SDL_GetError();
+    error = std::string("no display found (SDL: ") + SDL_GetError() + ")";
     SDL_Quit();
     return false;
   }
   videoUp_ = true;
+  // With no display, SDL falls back to a driver that draws nowhere; that
+  // counts as no display unless the user asked for it by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool nowhere = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (nowhere && !std::getenv("SDL_VIDEODRIVER")) {
+    error = "no display found (SDL found only its \"" + std::string(driver) + "\" video driver)";
+    shutdown();
+    return false;
+  }
   freq_ = double(SDL_GetPerformanceFrequency());
 
   const char* windowed = std::getenv("SKV_WINDOWED");
   const bool inWindow = windowed && std::strcmp(windowed, "1") == 0;
-  window_ = SDL_CreateWindow("Skarvonel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW, kScreenH,
+  // The full-screen window is made as large as the desktop from the start:
+  // without a window manager (a bare X server) it would keep its first size.
+  int width = kScreenW, height = kScreenH;
+  SDL_DisplayMode desktop;
+  if (!inWindow && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
+  window_ = SDL_CreateWindow("Skarvonel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              inWindow ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (!window_) {
-    error = std::string("cannot open the display window: ") + SDL_GetError();
+    error = std::string("cannot create the window (SDL: ") + SDL_GetError() + ")";
     shutdown();
     return false;
   }
@@ -173,13 +190,13 @@ bool SdlBackend::createRenderer(bool vsync, std::string& error) {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | flags);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | flags);
   if (!renderer_) {
-    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    error = std::string("cannot create a renderer (SDL: ") + SDL_GetError() + ")";
     return false;
   }
   texture_ =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kScreenW, kScreenH);
   if (!texture_) {
-    error = std::string("cannot create the 640 x 480 picture: ") + SDL_GetError();
+    error = std::string("cannot create the 640 x 480 texture (SDL: ") + SDL_GetError() + ")";
     return false;
   }
   // The largest whole scale that fits, centred, nearest neighbour.
