@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 
 #include "platform/platform.h"
 
@@ -140,6 +141,7 @@ bool decodePng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rg
   png_destroy_read_struct(&job.png, &job.info, nullptr);
   std::fclose(job.file);
   std::free(job.rows);
+  const std::unique_ptr<png_byte, decltype(&std::free)> pixels(job.pixels, &std::free);
   if (ok) {
     w = int(job.width);
     h = int(job.height);
@@ -154,7 +156,6 @@ bool decodePng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rg
   } else {
     why = job.message;
   }
-  std::free(job.pixels);
   return ok;
 }
 
