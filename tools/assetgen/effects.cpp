@@ -24,6 +24,7 @@ template <typename F>
 Buffer render(double seconds, F&& f) {
   Buffer out(size_t(samplesFor(seconds)));
   for (size_t i = 0; i < out.size(); ++i) out[i] = float(f(double(i) / kRate));
+  synth::declick(out, 0.0, 0.005);
   return out;
 }
 
@@ -57,9 +58,9 @@ Buffer blast(double seconds, double brightHz, double darkHz, double decay, doubl
     crackle *= 0.93;
     const double cut = expGlide(t, seconds * 0.7, brightHz, darkHz);
     double y = body.lowpass(n + crackle, cut, 0.9) * percEnv(t, 0.002, decay);
-    y += rumble.lowpass(n, 180.0, 1.2) * 1.6 * percEnv(t, 0.01, decay * 1.8);
+    y += rumble.lowpass(n, 180.0, 1.2) * 1.6 * percEnv(t, 0.01, decay * 1.4);
     y += thump.tick(expGlide(t, 0.3, thumpFrom, thumpTo)) * percEnv(t, 0.002, decay * 0.7) * 1.1;
-    return y;
+    return y * (1.0 - smoothStep(t - 0.6 * seconds, 0.4 * seconds));
   });
 }
 
@@ -80,27 +81,30 @@ Buffer footstep() {
   Rng rng(201);
   Svf scuff;
   Osc knock(Wave::Sine);
+  Svf soft;
   Buffer b = render(0.12, [&](double t) {
     double y = scuff.bandpass(rng.noise(), expGlide(t, 0.05, 1400.0, 500.0), 1.2) * percEnv(t, 0.002, 0.02);
+    y = soft.lowpass(y, 2500.0, 0.6);
     y += knock.tick(expGlide(t, 0.05, 160.0, 80.0)) * percEnv(t, 0.001, 0.025) * 0.8;
     return y;
   });
   // A second, lighter contact as the heel rolls to the toe.
   Rng rng2(202);
-  Svf toe;
-  Buffer roll = render(
-      0.05, [&](double t) { return toe.bandpass(rng2.noise(), 900.0, 1.5) * percEnv(t, 0.002, 0.012); });
+  Svf toe, toeSoft;
+  Buffer roll = render(0.05, [&](double t) {
+    return toeSoft.lowpass(toe.bandpass(rng2.noise(), 900.0, 1.5), 2500.0, 0.6) * percEnv(t, 0.002, 0.012);
+  });
   synth::mixInto(b, roll, samplesFor(0.035), 0.45);
   return b;
 }
 
 Buffer teleport() {
-  constexpr double kLength = 1.25;
+  constexpr double kLength = 1.15;
   Rng rng(301);
   Osc carrier(Wave::Sine), carrier2(Wave::Sine, 0.3), modulator(Wave::Sine), lfo(Wave::Sine);
   Svf sparkle;
   Buffer b = render(kLength, [&](double t) {
-    const double f = expGlide(t, 1.15, 160.0, 1900.0);
+    const double f = expGlide(t, kLength, 160.0, 1900.0);
     const double index = 2.5 * (1.0 - t / kLength) + 0.3;
     const double fm = modulator.tick(f * 2.0) * index * f;
     double y = carrier.tick(f + fm) * 0.6 + carrier2.tick(f * 1.5 + fm * 0.5) * 0.3;
@@ -109,7 +113,7 @@ Buffer teleport() {
     y += sparkle.bandpass(rng.noise(), f * 3.0, 6.0) * 0.9 * smoothStep(t, 0.8);
     return y * smoothStep(t, 0.12) * (1.0 - smoothStep(t - (kLength - 0.3), 0.3));
   });
-  echo(b, 0.09, 0.35, 3);
+  echo(b, 0.06, 0.3, 2);
   return b;
 }
 
@@ -311,11 +315,12 @@ Buffer chip() {
     double start, hz, decay;
   };
   constexpr Note kNotes[] = {{0.0, 987.8, 0.05}, {0.07, 1318.5, 0.22}, {0.07, 2637.0, 0.12}};
-  Buffer out(size_t(samplesFor(0.55)), 0.0f);
+  constexpr double kLength = 0.8;
+  Buffer out(size_t(samplesFor(kLength)), 0.0f);
   for (const Note& n : kNotes) {
     Osc sq(Wave::Square), sine(Wave::Sine);
     Svf tone;
-    Buffer note = render(0.55 - n.start, [&](double t) {
+    Buffer note = render(kLength - n.start, [&](double t) {
       const double y = tone.lowpass(sq.tick(n.hz), 7000.0, 0.7) * 0.5 + sine.tick(n.hz) * 0.5;
       return y * percEnv(t, 0.001, n.decay);
     });
@@ -336,10 +341,10 @@ Buffer death() {
     const double f = expGlide(t, 1.3, 700.0, 50.0) * wobble;
     double y = a.tick(f) * 0.55 + b.tick(f * 0.5 * 1.004) * 0.45;
     y = tone.lowpass(y, expGlide(t, 1.4, 6000.0, 250.0), 2.2);
-    return y * percEnv(t, 0.01, 0.55) * (1.0 - smoothStep(t - (kLength - 0.25), 0.25));
+    return y * percEnv(t, 0.01, 0.8) * (1.0 - smoothStep(t - (kLength - 0.35), 0.35));
   });
-  Buffer hit = blast(1.2, 5000.0, 150.0, 0.25, 130.0, 30.0, 1202);
-  synth::mixInto(out, hit, 0, 1.0);
+  Buffer hit = blast(0.9, 5000.0, 150.0, 0.16, 130.0, 30.0, 1202);
+  synth::mixInto(out, hit, 0, 0.55);
   synth::softClip(out, 1.8);
   echo(out, 0.15, 0.3, 2);
   return out;

@@ -32,24 +32,24 @@ struct Recipe {
 
 const std::vector<Recipe>& recipes() {
   static const std::vector<Recipe> kRecipes = {
-      {"boom.ogg", 0.5, effects::boom},
+      {"boom.ogg", 0.42, effects::boom},
       {"shag.ogg", 0.3, effects::footstep},
       {"teleport.ogg", 0.45, effects::teleport},
       {"intro.ogg", 0.4, nullptr},
       {"prizemlenie.ogg", 0.45, effects::landing},
       {"slowa1.ogg", 0.5, effects::voiceGo},
       {"slowa2.ogg", 0.5, effects::voiceWeapon},
-      {"pushka1.ogg", 0.5, effects::cannon},
+      {"pushka1.ogg", 0.42, effects::cannon},
       {"sound_weapon1.ogg", 0.3, [] { return effects::weaponShot(1); }},
       {"sound_weapon2.ogg", 0.36, [] { return effects::weaponShot(2); }},
       {"sound_weapon3.ogg", 0.42, [] { return effects::weaponShot(3); }},
-      {"sound_weapon4.ogg", 0.48, [] { return effects::weaponShot(4); }},
-      {"sound_weapon5.ogg", 0.5, [] { return effects::weaponShot(5); }},
+      {"sound_weapon4.ogg", 0.42, [] { return effects::weaponShot(4); }},
+      {"sound_weapon5.ogg", 0.45, [] { return effects::weaponShot(5); }},
       {"exit.ogg", 0.4, effects::quitChime},
       {"nogi1.ogg", 0.35, effects::monsterAnnounce},
       {"nogi2.ogg", 0.4, effects::monsterFire},
       {"chip.ogg", 0.4, effects::chip},
-      {"death.ogg", 0.5, effects::death},
+      {"death.ogg", 0.45, effects::death},
   };
   return kRecipes;
 }

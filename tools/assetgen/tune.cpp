@@ -4,7 +4,9 @@
 
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace tune {
 
@@ -198,7 +200,7 @@ void addDrums(Mix& mix) {
     const bool fill = bar == 9 || bar == 16;
     for (int e = 0; e < kBar; ++e) {
       if (e == 0 || e == 4 || (intro && (e == 2 || e == 6)) || (!intro && e == 5)) {
-        mix.add(k, at(base + e), e == 5 ? 0.55 : 0.75, 0.0, 0.0);
+        mix.add(k, at(base + e), e == 5 ? 0.45 : 0.62, 0.0, 0.0);
       }
       if (!intro && (e == 2 || e == 6) && !(fill && e == 6)) mix.add(s, at(base + e), 0.42, 0.1, 0.2);
       const bool open = bar >= 10 && e % 2 == 1;
@@ -250,13 +252,26 @@ std::vector<Note> parseSequence(std::string_view text, int start) {
 }
 
 void render(Buffer& left, Buffer& right) {
-  Mix mix;
+  const size_t total = size_t(at(kBars * kBar) + samplesFor(kTail));
+  Mix mix{Buffer(total, 0.0f), Buffer(total, 0.0f), Buffer(total, 0.0f)};
+  // Notes repeat a lot; each (instrument, pitch, length) is rendered once.
+  std::map<std::tuple<int, int, int>, Buffer> rendered;
+  auto note = [&](int instrument, int pitch, int sixteenths) -> const Buffer& {
+    Buffer& b = rendered[{instrument, pitch, sixteenths}];
+    if (b.empty()) {
+      const double hz = synth::midiHz(pitch), seconds = sixteenths * kEighth * 0.5;
+      b = instrument == 0   ? leadNote(hz, seconds * 0.85)
+          : instrument == 1 ? bassNote(hz, seconds * 0.7)
+                            : arpNote(hz);
+    }
+    return b;
+  };
   const std::vector<Chord> chords = parseChords(kChords);
   const int lastBarStart = (kBars - 1) * kBar;
 
   // Lead, with a dotted-eighth echo bouncing between the sides.
   for (const Note& n : parseSequence(kMelody, 2 * kBar)) {
-    const Buffer b = leadNote(synth::midiHz(n.pitch), n.length * kEighth * 0.85);
+    const Buffer& b = note(0, n.pitch, 2 * n.length);
     mix.add(b, at(n.start), 0.30, 0.0, 0.22);
     mix.add(b, at(n.start + 3), 0.09, -0.7, 0.1);
     mix.add(b, at(n.start + 6), 0.05, 0.7, 0.1);
@@ -266,11 +281,11 @@ void render(Buffer& left, Buffer& right) {
     const std::vector<int> bassTones = chordTones(c, 36);
     // Bass: driving eighths, one long note to close.
     if (c.start >= lastBarStart) {
-      mix.add(bassNote(synth::midiHz(bassTones[0]), c.length * kEighth), at(c.start), 0.4, 0.0, 0.0);
+      mix.add(note(1, bassTones[0], 2 * c.length), at(c.start), 0.4, 0.0, 0.0);
     } else {
       for (int e = 0; e < c.length; ++e) {
         const int pitch = bassTones[0] + kBassPattern[(c.start + e) % kBar];
-        mix.add(bassNote(synth::midiHz(pitch), kEighth * 0.7), at(c.start + e), 0.4, 0.0, 0.0);
+        mix.add(note(1, pitch, 2), at(c.start + e), 0.4, 0.0, 0.0);
       }
     }
     // Arpeggio in sixteenths from the theme's first statement on, louder later.
@@ -279,8 +294,8 @@ void render(Buffer& left, Buffer& right) {
       const double gain = c.start >= 6 * kBar ? 0.11 : 0.07;
       for (int s = 0; s < c.length * 2; ++s) {
         const int pitch = tones[size_t(kArpSteps[s % 8])];
-        mix.add(arpNote(synth::midiHz(pitch)), samplesFor((c.start + s * 0.5) * kEighth), gain,
-                s % 2 ? 0.45 : -0.45, 0.3);
+        mix.add(note(2, pitch, 1), samplesFor((c.start + s * 0.5) * kEighth), gain, s % 2 ? 0.45 : -0.45,
+                0.3);
       }
     }
     // A soft pad under the second half and the close.
@@ -293,7 +308,6 @@ void render(Buffer& left, Buffer& right) {
   }
   addDrums(mix);
 
-  const size_t total = size_t(at(kBars * kBar) + samplesFor(kTail));
   mix.left.resize(total, 0.0f);
   mix.right.resize(total, 0.0f);
   mix.send.resize(total, 0.0f);
@@ -301,6 +315,15 @@ void render(Buffer& left, Buffer& right) {
   for (size_t i = 0; i < total; ++i) {
     mix.left[i] += float(roomL.tick(mix.send[i]) * 0.5);
     mix.right[i] += float(roomR.tick(mix.send[i]) * 0.5);
+  }
+  // A gentle saturation, linked on both sides, tames the drum peaks so that
+  // the tune sounds full at a modest peak level.
+  const double peak = std::max(synth::peakOf(mix.left), synth::peakOf(mix.right));
+  if (peak > 0.0) {
+    for (Buffer* side : {&mix.left, &mix.right}) {
+      for (float& v : *side) v = float(v / peak);
+      synth::softClip(*side, 1.6);
+    }
   }
   // The last second fades so that the reverb ends in silence.
   const int fade = samplesFor(1.2);
