@@ -1,0 +1,181 @@
+// Tests of the text file operations: line reading and writing, the write
+// through a temporary file, file types and the fatal error on a bad handle.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::HeadlessRig;
+using testsupport::readWholeFile;
+using testsupport::writeWholeFile;
+
+// The names in a folder, to see that no temporary file is left behind.
+std::vector<std::string> namesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(Files, ReadLineSplitsAtLfAndNulAndDropsCr) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;  // then "" for ever
+  };
+  const Case cases[] = {
+      {"12\r\n7", {"12", "7"}},
+      {"a\nb\n", {"a", "b"}},
+      {std::string("a\0b", 3), {"a", "b"}},
+      {"x\ry\r\r\nz\r", {"xy", "z"}},
+      {"\n\nq", {"", "", "q"}},
+      {"", {}},
+      {"\xe9t\xc3\xa9", {"\xe9t\xc3\xa9"}},
+  };
+  HeadlessRig rig;
+  for (const Case& c : cases) {
+    writeWholeFile(rig.dir.file("in.txt"), c.bytes);
+    const int32_t h = rig.p->ReadFile("in.txt");
+    ASSERT_NE(h, 0);
+    for (const std::string& line : c.lines)
+      EXPECT_EQ(rig.p->ReadLine(h), line) << testing::PrintToString(c.bytes);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(rig.p->ReadLine(h), "") << testing::PrintToString(c.bytes);
+    rig.p->CloseFile(h);
+  }
+}
+
+TEST(Files, WriteLineEndsEveryLineWithCrLf) {
+  HeadlessRig rig;
+  const int32_t h = rig.p->WriteFile("out.txt");
+  ASSERT_NE(h, 0);
+  rig.p->WriteLine(h, "0");
+  rig.p->CloseFile(h);
+  EXPECT_EQ(readWholeFile(rig.dir.file("out.txt")), std::string("0\r\n"));
+
+  const int32_t h2 = rig.p->WriteFile("out.txt");  // empties the old file
+  for (const char* line : {"-12", "", "\xe9"}) rig.p->WriteLine(h2, line);
+  rig.p->CloseFile(h2);
+  EXPECT_EQ(readWholeFile(rig.dir.file("out.txt")), std::string("-12\r\n\r\n\xe9\r\n"));
+}
+
+TEST(Files, WriteReplacesTheTargetOnlyWhenClosed) {
+  HeadlessRig rig;
+  writeWholeFile(rig.dir.file("sk.txt"), "old\r\n");
+  const int32_t h = rig.p->WriteFile("sk.txt");
+  ASSERT_NE(h, 0);
+  rig.p->WriteLine(h, "new");
+  EXPECT_EQ(readWholeFile(rig.dir.file("sk.txt")), "old\r\n");  // a crash here keeps the old file
+  rig.p->CloseFile(h);
+  EXPECT_EQ(readWholeFile(rig.dir.file("sk.txt")), "new\r\n");
+  EXPECT_EQ(namesIn(rig.dir.path()), std::vector<std::string>{"sk.txt"});
+}
+
+TEST(Files, FailedWriteKeepsTheOldFile) {
+  HeadlessRig rig;
+  writeWholeFile(rig.dir.file("sk.txt"), "old\r\n");
+  const int32_t h = rig.p->WriteFile("sk.txt");
+  ASSERT_NE(h, 0);
+  for (int i = 0; i < 200; ++i) rig.p->WriteLine(h, "a line long enough to pass the limit");
+
+  // A full disk, as the file size limit makes it: the writes fail with EFBIG.
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 64;
+  auto oldSignal = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  rig.p->CloseFile(h);
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldSignal);
+
+  EXPECT_EQ(readWholeFile(rig.dir.file("sk.txt")), "old\r\n");
+  EXPECT_EQ(namesIn(rig.dir.path()), std::vector<std::string>{"sk.txt"});
+}
+
+TEST(Files, FilesThatCannotBeOpenedGiveHandleZero) {
+  HeadlessRig rig;
+  fs::create_directory(rig.dir.file("save"));
+  EXPECT_EQ(rig.p->WriteFile("missing\\sk.txt"), 0);
+  EXPECT_EQ(rig.p->WriteFile("save"), 0);  // a folder is not replaced by a file
+  EXPECT_EQ(rig.p->ReadFile("save"), 0);
+  EXPECT_EQ(rig.p->ReadFile("save\\sk.txt"), 0);
+  EXPECT_EQ(namesIn(rig.dir.path()), std::vector<std::string>{"save"});
+  EXPECT_TRUE(namesIn(rig.dir.file("save")).empty());
+}
+
+TEST(Files, FileTypeAndBothSeparators) {
+  HeadlessRig rig;
+  fs::create_directories(rig.dir.file("level0/deep"));
+  writeWholeFile(rig.dir.file("level0/x1y1.txt"), "5\r\n");
+  struct Case {
+    const char* path;
+    int type;
+  };
+  const Case cases[] = {
+      {"nothing.txt", 0},  {"level0\\x1y1.txt", 1}, {"level0/x1y1.txt", 1},  {"level0", 2},
+      {"level0\\deep", 2}, {"level0\\deep\\", 2},   {"level0\\x9y9.txt", 0}, {"", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rig.p->FileType(c.path), c.type) << c.path;
+
+  const int32_t w = rig.p->WriteFile("level0\\deep\\a.txt");
+  ASSERT_NE(w, 0);
+  rig.p->WriteLine(w, "3");
+  rig.p->CloseFile(w);
+  const int32_t r = rig.p->ReadFile("level0/deep/a.txt");
+  ASSERT_NE(r, 0);
+  EXPECT_EQ(rig.p->ReadLine(r), "3");
+  rig.p->CloseFile(r);
+  EXPECT_EQ(rig.p->resolve("a\\b/c.txt"), rig.dir.path() + "/a/b/c.txt");
+}
+
+TEST(Files, HandlesAreNeverReused) {
+  HeadlessRig rig;
+  writeWholeFile(rig.dir.file("a.txt"), "1\r\n");
+  const int32_t first = rig.p->ReadFile("a.txt");
+  rig.p->CloseFile(first);
+  const int32_t second = rig.p->ReadFile("a.txt");
+  EXPECT_NE(second, 0);
+  EXPECT_NE(second, first);
+  rig.p->CloseFile(second);
+}
+
+TEST(Files, BadHandleEndsTheRunWithTheNullObjectMessage) {
+  struct Case {
+    const char* operation;
+    std::function<void(plat::Platform&, int32_t closed)> call;
+  };
+  const Case cases[] = {
+      {"ReadLine", [](plat::Platform& p, int32_t) { p.ReadLine(0); }},
+      {"WriteLine", [](plat::Platform& p, int32_t) { p.WriteLine(0, "1"); }},
+      {"CloseFile", [](plat::Platform& p, int32_t) { p.CloseFile(0); }},
+      {"ReadLine", [](plat::Platform& p, int32_t) { p.ReadLine(77); }},
+      {"ReadLine", [](plat::Platform& p, int32_t closed) { p.ReadLine(closed); }},
+      {"CloseFile", [](plat::Platform& p, int32_t closed) { p.CloseFile(closed); }},
+  };
+  for (const Case& c : cases) {
+    HeadlessRig rig;
+    writeWholeFile(rig.dir.file("a.txt"), "1\r\n");
+    const int32_t closed = rig.p->ReadFile("a.txt");
+    rig.p->CloseFile(closed);
+    try {
+      c.call(*rig.p, closed);
+      ADD_FAILURE() << c.operation << " went on";
+    } catch (const plat::ProgramExit& e) {
+      EXPECT_EQ(e.status, 1);
+      EXPECT_NE(e.message.find("Attempt to access field or method of Null object"), std::string::npos);
+      EXPECT_NE(e.message.find(c.operation), std::string::npos) << e.message;
+    }
+  }
+}
+
+}  // namespace
