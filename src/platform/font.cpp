@@ -3,7 +3,8 @@
 // One row of 16 bytes per character, top row first; bit 7 is the leftmost
 // pixel. Capitals and digits stand on rows 3..12, lower case from row 6, and
 // descenders reach row 14. Vertical strokes are two pixels wide, horizontal
-// strokes one; column 7 stays blank so that characters never touch.
+// strokes one; column 7 stays blank so that characters never touch, but for
+// the underscore, which joins its neighbours into one line.
 #include "platform/platform.h"
 
 namespace plat {

@@ -64,10 +64,10 @@ int keyCodeFromName(const std::string& name) {
   }
   if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f')) {
     int64_t n = 0;
-    if (parseNumber(name.substr(1), 1, 12, n) && name[1] != '-') return 111 + int(n);  // F1 = 112
+    if (parseNumber(name.substr(1), 1, 12, n)) return 111 + int(n);  // F1 = 112
   }
-  int64_t code = 0;
-  if (name.size() >= 2 && name[0] != '-' && parseNumber(name, 1, 255, code)) return int(code);
+  int64_t code = 0;  // a decimal code (one digit alone names a digit key)
+  if (name.size() >= 2 && parseNumber(name, 1, 255, code)) return int(code);
   return -1;
 }
 
