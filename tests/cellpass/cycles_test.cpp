@@ -87,20 +87,25 @@ TEST_F(PassTest, CannonFiresAtItsTimeMovesEightAndParksAfterAHundredFrames) {
 }
 
 TEST_F(PassTest, ShellFliesOnAfterItsCannonIsUsedUp) {
-  const int c = cellAt(5, 1);
-  room().tabf3[c] = 15;
-  room().tabf3_pushka[c] = 140;
-  frame();
-  ASSERT_EQ(room().ppy[c], 40);
-  room().zatichka[c] = 1;  // the cannon is shot while its shell flies
-  for (int f = 0; f < 10; ++f) frame();
-  EXPECT_EQ(room().ppy[c], 120);
-  room().tabf3_pushka[c] = 140;
-  frame();  // its time comes round again: no new shell, no sound
-  EXPECT_EQ(room().ppy[c], 120);
-  frame();
-  EXPECT_EQ(room().ppy[c], 128);
-  EXPECT_EQ(played(st().assets.sound8), 1);
+  const CannonCase cases[] = {{"firing down", 15, 40, 8}, {"firing up", 17, -5, -8}};
+  for (const CannonCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    SetUp();
+    const int c = cellAt(5, 1);
+    room().tabf3[c] = k.kind;
+    room().tabf3_pushka[c] = 140;
+    frame();
+    ASSERT_EQ(room().ppy[c], k.start);
+    room().zatichka[c] = 1;  // the cannon is shot while its shell flies
+    for (int f = 0; f < 10; ++f) frame();
+    EXPECT_EQ(room().ppy[c], k.start + 10 * k.step);
+    room().tabf3_pushka[c] = 140;
+    frame();  // its time comes round again: no new shell, no sound
+    EXPECT_EQ(room().ppy[c], k.start + 10 * k.step);
+    frame();
+    EXPECT_EQ(room().ppy[c], k.start + 11 * k.step);
+    EXPECT_EQ(played(st().assets.sound8), 1);
+  }
 }
 
 TEST_F(PassTest, ParkedShellOfAnEmptyCellIsParkedAgainAtTheEndOfTheCycle) {
