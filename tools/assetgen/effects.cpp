@@ -218,8 +218,9 @@ Buffer weaponShot(int weapon) {
       return render(0.38, [&](double t) {
         const double f = expGlide(t, 0.32, 950.0, 120.0) * (1.0 + 0.08 * wob.tick(32.0));
         double y = a.tick(f) * 0.5 + b.tick(f * 1.007) * 0.5;
-        y = tone.lowpass(y, expGlide(t, 0.3, 7000.0, 700.0), 3.0);
-        y += hiss.bandpass(rng.noise(), 2200.0, 1.5) * percEnv(t, 0.001, 0.03) * 1.2;
+        // The envelope opens before the resonant filter, so its onset does not ring.
+        y = tone.lowpass(y * synth::smoothStep(t, 0.008), expGlide(t, 0.3, 7000.0, 700.0), 3.0);
+        y += hiss.bandpass(rng.noise(), 2200.0, 1.5) * percEnv(t, 0.005, 0.03) * 0.8;
         return y * percEnv(t, 0.002, 0.11);
       });
     }

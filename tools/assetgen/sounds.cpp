@@ -3,8 +3,11 @@
 #include "sounds.h"
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -35,14 +38,14 @@ const std::vector<Recipe>& recipes() {
       {"boom.ogg", 0.42, effects::boom},
       {"shag.ogg", 0.3, effects::footstep},
       {"teleport.ogg", 0.45, effects::teleport},
-      {"intro.ogg", 0.4, nullptr},
+      {"intro.ogg", 0.34, nullptr},
       {"prizemlenie.ogg", 0.45, effects::landing},
       {"slowa1.ogg", 0.5, effects::voiceGo},
       {"slowa2.ogg", 0.5, effects::voiceWeapon},
       {"pushka1.ogg", 0.42, effects::cannon},
-      {"sound_weapon1.ogg", 0.3, [] { return effects::weaponShot(1); }},
-      {"sound_weapon2.ogg", 0.36, [] { return effects::weaponShot(2); }},
-      {"sound_weapon3.ogg", 0.42, [] { return effects::weaponShot(3); }},
+      {"sound_weapon1.ogg", 0.22, [] { return effects::weaponShot(1); }},
+      {"sound_weapon2.ogg", 0.42, [] { return effects::weaponShot(2); }},
+      {"sound_weapon3.ogg", 0.5, [] { return effects::weaponShot(3); }},
       {"sound_weapon4.ogg", 0.42, [] { return effects::weaponShot(4); }},
       {"sound_weapon5.ogg", 0.45, [] { return effects::weaponShot(5); }},
       {"exit.ogg", 0.4, effects::quitChime},
@@ -52,6 +55,40 @@ const std::vector<Recipe>& recipes() {
       {"death.ogg", 0.45, effects::death},
   };
   return kRecipes;
+}
+
+// An Ogg Vorbis stream in memory, read through vorbisfile's callbacks.
+struct MemoryStream {
+  const std::string* bytes;
+  size_t pos = 0;
+  static size_t read(void* to, size_t size, size_t count, void* self) {
+    auto* m = static_cast<MemoryStream*>(self);
+    const size_t n = std::min(size * count, m->bytes->size() - m->pos);
+    std::memcpy(to, m->bytes->data() + m->pos, n);
+    m->pos += n;
+    return size ? n / size : 0;
+  }
+};
+
+// The largest sample of an encoded stream as it decodes (0 when it cannot
+// be decoded), as a fraction of full scale.
+double decodedPeak(const std::string& bytes) {
+  MemoryStream stream{&bytes};
+  const ov_callbacks callbacks{MemoryStream::read, nullptr, nullptr, nullptr};
+  OggVorbis_File vf;
+  if (ov_open_callbacks(&stream, &vf, nullptr, 0, callbacks) != 0) return 0.0;
+  double peak = 0.0;
+  for (;;) {
+    float** pcm = nullptr;
+    int section = 0;
+    const long n = ov_read_float(&vf, &pcm, 4096, &section);
+    if (n <= 0) break;
+    const int channels = ov_info(&vf, -1)->channels;
+    for (int c = 0; c < channels; ++c)
+      for (long i = 0; i < n; ++i) peak = std::max(peak, double(std::fabs(pcm[c][i])));
+  }
+  ov_clear(&vf);
+  return peak;
 }
 
 // Renders, levels and encodes recipe `index`.
@@ -76,6 +113,18 @@ bool makeOgg(size_t index, std::string& bytes, std::string& error) {
   if (!encodeOgg(pointers, kSerialBase + int(index), bytes, error)) {
     error = std::string(r.file) + ": " + error;
     return false;
+  }
+  // Lossy coding moves short spikes up or down; an effect is coded a second
+  // time with its level corrected so that the decoded peak is the one asked
+  // for. The tune is dense enough that its coded peak hardly moves.
+  const double coded = r.make ? decodedPeak(bytes) : 0.0;
+  if (coded > 0.0 && std::fabs(coded / r.peak - 1.0) > 0.03) {
+    for (synth::Buffer& c : channels)
+      for (float& v : c) v = float(v * (r.peak / coded));
+    if (!encodeOgg(pointers, kSerialBase + int(index), bytes, error)) {
+      error = std::string(r.file) + ": " + error;
+      return false;
+    }
   }
   return true;
 }
