@@ -45,8 +45,9 @@ void drawLowerLayers(GameState& s, plat::Platform& p) {
   for (int c = 1; c <= kCells; ++c) {
     if (r.zatichka[c] == 1) p.DrawImage(as.tab, a[cellColumn(c)], b[cellRow(c)], r.tabf[c]);
   }
-  // Runs every frame, so an occupant marked gone by this frame's cell pass
-  // is still drawn now and cleared before the next frame's pass sees it.
+  // Runs every frame: an occupant that the cell pass marks gone stays drawn
+  // in that frame (this step came first) and is cleared here in the next
+  // frame, before the pass sees it again.
   for (int c = 1; c <= kCells; ++c) {
     if (r.zatichka3_[c] == 1) r.tabf4[c] = 0;
   }
