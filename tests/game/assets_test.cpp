@@ -1,0 +1,296 @@
+// The built game folder: every picture loads with its frame grid, the frames
+// the game and the editor rely on are opaque or clear as they must be, the
+// room files are well formed and hold the hero at the start, and assetgen
+// writes the same bytes on every run and fails cleanly on a bad folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/headless_backend.h"
+#include "platform/platform.h"
+#include "support/test_support.h"
+
+namespace fs = std::filesystem;
+using testsupport::builtGameDir;
+using testsupport::readWholeFile;
+
+namespace {
+
+// assetgen is built beside the game folder: <build>/game and <build>/tools/assetgen.
+std::string assetgenPath() {
+  return (fs::path(builtGameDir()).parent_path() / "tools/assetgen/assetgen").string();
+}
+
+struct Sheet {
+  const char* path;
+  int w, h, frames;  // frames 1: a single picture (w, h 0: any size)
+};
+
+// Every picture the game loads, with the grid it loads it with.
+const Sheet kPictures[] = {
+    {"sprites/skarvonel.png", 640, 480, 1},
+    {"sprites/skarvonel2.png", 640, 480, 1},
+    {"sprites/tile_setka.png", 0, 0, 1},
+    {"sprites/exit.png", 0, 0, 1},
+    {"sprites/exit2.png", 0, 0, 1},
+    {"sprites/load1.png", 0, 0, 1},
+    {"sprites/load2.png", 0, 0, 1},
+    {"sprites/load3.png", 0, 0, 1},
+    {"sprites/tile_black.png", 48, 48, 1},
+    {"sprites/level/qd_chip.png", 0, 0, 1},
+    {"sprites/weapon1.png", 32, 8, 8},
+    {"sprites/weapon2.png", 28, 10, 1},
+    {"sprites/weapon3.png", 38, 45, 4},
+    {"sprites/weapon3r.png", 38, 45, 4},
+    {"sprites/weapon4.png", 34, 14, 3},
+    {"sprites/weapon4r.png", 34, 14, 3},
+    {"sprites/weapon5.png", 34, 76, 1},
+    {"sprites/weapon5r.png", 34, 76, 1},
+    {"sprites/qd_boom.png", 48, 48, 8},
+    {"sprites/qd_indicator.png", 0, 0, 1},
+    {"sprites/qd_indicator_red.png", 0, 0, 1},
+    {"sprites/qd_indicator_yellow.png", 0, 0, 1},
+    {"sprites/qd_indicator_green.png", 0, 0, 1},
+    {"sprites/monsters/qd_pucha1_puli.png", 0, 12, 1},
+    {"nogi_pulya.png", 48, 48, 8},
+    {"tab1.png", 48, 48, 64},
+    {"tab2.png", 48, 48, 11},
+    {"2plane.png", 48, 48, 64},
+    {"tab4.png", 48, 48, 64},
+    {"tab5.png", 48, 48, 64},
+    {"MapEditor-Cursors.png", 40, 40, 8},
+    {"reshotka1.png", 48, 48, 1},
+    {"sprites/level/qdsave.png", 0, 0, 1},
+    {"tab1_2.png", 48, 48, 64},
+    {"2plane_2.png", 48, 48, 64},
+    {"tab4_2.png", 48, 48, 64},
+    {"tab1_tovel.png", 48, 48, 64},
+    {"2plane_tovel.png", 48, 48, 64},
+    {"tab4_tovel.png", 48, 48, 64},
+    {"tab1_brunnvak.png", 48, 48, 64},
+    {"tab1_pelzo.png", 48, 48, 64},
+};
+
+class BuiltPictures : public ::testing::Test {
+ protected:
+  BuiltPictures() : p(std::make_unique<plat::HeadlessBackend>(), builtGameDir()) {}
+
+  // Loads as the game does; fails the test when the load fails. The pointer
+  // is valid until the next load.
+  const plat::Image* load(const std::string& path, int w, int h, int frames) {
+    const int32_t handle = frames == 1 ? p.LoadImage(path) : p.LoadAnimImage(path, w, h, 0, frames);
+    EXPECT_NE(handle, 0) << path;
+    return handle ? p.image(handle) : nullptr;
+  }
+  static int solidCount(const plat::Image& img, int frame) {
+    int n = 0;
+    for (uint8_t s : img.solid[frame]) n += s;
+    return n;
+  }
+  static bool solidAt(const plat::Image& img, int frame, int x, int y) {
+    return img.solid[frame][size_t(y) * img.width + x] != 0;
+  }
+
+  plat::Platform p;
+};
+
+TEST_F(BuiltPictures, EveryPictureLoadsWithItsFrameGrid) {
+  for (const Sheet& s : kPictures) {
+    SCOPED_TRACE(s.path);
+    const plat::Image* img = load(s.path, s.w, s.h, s.frames);
+    if (!img) continue;
+    EXPECT_EQ(img->frames, s.frames);
+    if (s.w) EXPECT_EQ(img->width, s.w);
+    if (s.h) EXPECT_EQ(img->height, s.h);
+  }
+  for (int k = 1; k <= 34; ++k) {
+    const plat::Image* img = load("sprites/qd" + std::to_string(k) + ".png", 0, 0, 1);
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->width, 48) << k;
+    EXPECT_EQ(img->height, 88) << k;
+  }
+}
+
+TEST_F(BuiltPictures, FramesThatMustBeOpaqueOrClear) {
+  struct Case {
+    const char* path;
+    std::vector<int> opaque, clear;
+  };
+  std::vector<int> allFrames;
+  for (int f = 0; f < 64; ++f) allFrames.push_back(f);
+  const Case cases[] = {
+      // Tile frames are opaque: the editor paints a tile by overlap with the cell's own tile.
+      {"tab1.png", allFrames, {}},
+      {"tab1_2.png", allFrames, {}},
+      {"tab1_tovel.png", allFrames, {}},
+      {"tab1_brunnvak.png", allFrames, {}},
+      {"tab1_pelzo.png", allFrames, {}},
+      // Frame 0 is drawn in every empty cell; frame 12 is the editor's hit shape of a whole cell.
+      {"2plane.png", {12}, {0}},
+      {"2plane_2.png", {12}, {0}},
+      {"2plane_tovel.png", {12}, {0}},
+      {"tab5.png", {12}, {0}},
+      {"tab4.png", {}, {0}},
+      {"tab4_2.png", {}, {0}},
+      {"tab4_tovel.png", {}, {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const plat::Image* img = load(c.path, 48, 48, 64);
+    ASSERT_NE(img, nullptr);
+    for (int f : c.opaque) EXPECT_EQ(solidCount(*img, f), 48 * 48) << "frame " << f;
+    for (int f : c.clear) EXPECT_EQ(solidCount(*img, f), 0) << "frame " << f;
+  }
+}
+
+TEST_F(BuiltPictures, BlackTileIsOpaqueBlack) {
+  const plat::Image* img = load("sprites/tile_black.png", 0, 0, 1);
+  ASSERT_NE(img, nullptr);
+  for (size_t k = 0; k < img->rgba[0].size(); k += 4) {
+    ASSERT_EQ(img->rgba[0][k] | img->rgba[0][k + 1] | img->rgba[0][k + 2], 0) << "pixel " << k / 4;
+    ASSERT_GE(img->rgba[0][k + 3], 128) << "pixel " << k / 4;
+  }
+}
+
+TEST_F(BuiltPictures, PointerHitsWithItsTipOnly) {
+  const plat::Image* img = load("MapEditor-Cursors.png", 40, 40, 8);
+  ASSERT_NE(img, nullptr);
+  EXPECT_TRUE(solidAt(*img, 0, 0, 0)) << "the arrow's tip is its top-left pixel";
+  EXPECT_TRUE(solidAt(*img, 6, 0, 0)) << "the hit frame is solid at the tip";
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x)
+      if (x > 1 || y > 1) EXPECT_FALSE(solidAt(*img, 6, x, y)) << "hit frame solid at " << x << "," << y;
+}
+
+TEST_F(BuiltPictures, GridSquareIsAnOutline) {
+  const plat::Image* img = load("reshotka1.png", 0, 0, 1);
+  ASSERT_NE(img, nullptr);
+  EXPECT_GT(solidCount(*img, 0), 0);
+  for (int y = 4; y < 44; ++y)
+    for (int x = 4; x < 44; ++x) ASSERT_FALSE(solidAt(*img, 0, x, y)) << x << "," << y;
+}
+
+// The game puts the hero's feet at y + 84: every picture of it standing,
+// turning, jumping or walking has its soles on row 83 and nothing below.
+TEST_F(BuiltPictures, HeroStandsOnRow83AndPicture34IsHidden) {
+  for (int k = 1; k <= 27; ++k) {
+    const plat::Image* img = load("sprites/qd" + std::to_string(k) + ".png", 0, 0, 1);
+    ASSERT_NE(img, nullptr);
+    int lowest = -1;
+    for (int y = 0; y < img->height; ++y)
+      for (int x = 0; x < img->width; ++x)
+        if (solidAt(*img, 0, x, y)) lowest = y;
+    EXPECT_EQ(lowest, 83) << "picture " << k;
+  }
+  const plat::Image* hidden = load("sprites/qd34.png", 0, 0, 1);
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_EQ(solidCount(*hidden, 0), 0);
+}
+
+// ---- room files ----
+
+std::vector<std::string> roomFiles(const std::string& folder) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(fs::path(builtGameDir()) / folder))
+    if (e.is_regular_file()) out.push_back(e.path().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<int> readRoom(const std::string& path) {
+  const std::string text = readWholeFile(path);
+  std::vector<int> values;
+  static const std::regex kLine("-?[0-9]+\r\n");
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at + 1);
+    EXPECT_TRUE(std::regex_match(line, kLine)) << path << " line " << values.size() + 1;
+    values.push_back(std::atoi(line.c_str()));
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return values;
+}
+
+TEST(BuiltRooms, EveryRoomFileHas832NumericLinesAndDrawableLayers) {
+  for (const char* folder : {"level0", "level1"}) {
+    const auto files = roomFiles(folder);
+    EXPECT_FALSE(files.empty()) << folder;
+    for (const std::string& f : files) {
+      const std::vector<int> v = readRoom(f);
+      ASSERT_EQ(v.size(), 832u) << f;
+      for (int block : {0, 1, 2, 5})
+        for (int cell = 0; cell < 104; ++cell) {
+          const int value = v[block * 104 + cell];
+          EXPECT_TRUE(value >= 0 && value < 64) << f << " block " << block + 1 << " cell " << cell + 1;
+        }
+    }
+  }
+}
+
+// New games start in room 1,1 at (144, 253) in world 0 and (144, 252) in
+// world 1: the hero (x 144..191) lands on row 7 and needs rows 5 and 6 free.
+TEST(BuiltRooms, StartRoomsHoldTheHeroOnRowSeven) {
+  struct Start {
+    const char* file;
+    int solidBelow;  // tile values below this are solid for the hero
+  };
+  for (const Start& s : {Start{"level0/x1y1.txt", 22}, Start{"level1/x1y1.txt", 20}}) {
+    const std::vector<int> v = readRoom((fs::path(builtGameDir()) / s.file).string());
+    ASSERT_EQ(v.size(), 832u) << s.file;
+    auto tile = [&](int col, int row) { return v[(row - 1) * 13 + (col - 1)]; };
+    EXPECT_LT(tile(4, 7), s.solidBelow) << s.file << ": floor under the start";
+    EXPECT_GE(tile(4, 6), s.solidBelow) << s.file << ": room for the body";
+    EXPECT_GE(tile(4, 5), s.solidBelow) << s.file << ": room for the head";
+  }
+}
+
+// ---- the generator ----
+
+std::map<std::string, std::string> folderBytes(const std::string& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    const std::string rel = fs::relative(e.path(), dir).string();
+    out[rel] = e.is_regular_file() ? readWholeFile(e.path().string()) : std::string("<dir>");
+  }
+  return out;
+}
+
+int runAssetgen(const std::string& args) {
+  return std::system(("\"" + assetgenPath() + "\" " + args + " 2>/dev/null").c_str());
+}
+
+TEST(Assetgen, WritesTheSameBytesOnEveryRun) {
+  testsupport::TempDir a, b;
+  ASSERT_EQ(runAssetgen("\"" + a.path() + "\""), 0);
+  ASSERT_EQ(runAssetgen("\"" + b.path() + "\""), 0);
+  const auto first = folderBytes(a.path()), second = folderBytes(b.path());
+  EXPECT_GT(first.size(), 100u);
+  ASSERT_EQ(first.size(), second.size());
+  for (const auto& [name, bytes] : first) {
+    ASSERT_TRUE(second.count(name)) << name;
+    EXPECT_TRUE(bytes == second.at(name)) << name << " differs between runs";
+  }
+  for (const char* empty : {"level_zatichki", "level_zatichki2", "level_zatichki3", "save"}) {
+    EXPECT_TRUE(fs::is_directory(fs::path(a.path()) / empty)) << empty;
+    EXPECT_TRUE(fs::is_empty(fs::path(a.path()) / empty)) << empty;
+  }
+}
+
+TEST(Assetgen, FailsCleanlyWhenTheFolderCannotBeMade) {
+  testsupport::TempDir dir;
+  testsupport::writeWholeFile(dir.file("plain"), "not a folder");
+  EXPECT_NE(runAssetgen("\"" + dir.file("plain") + "/game\""), 0);
+  EXPECT_NE(runAssetgen(""), 0) << "no folder given";
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// Contact sheets and composed screens for reviewing the artwork.
+#include "contact.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "png_out.h"
+#include "worlds.h"
+
+namespace art {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Picture* find(const ArtSet& set, const std::string& path) {
+  for (const Picture& p : set)
+    if (p.path == path) return &p;
+  return nullptr;
+}
+
+Canvas frameOf(const Picture& p, int k) {
+  const int cols = p.image.w() / p.frameW;
+  return p.image.crop((k % cols) * p.frameW, (k / cols) * p.frameH, p.frameW, p.frameH);
+}
+
+void checker(Canvas& c, int x, int y, int w, int h) {
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i)
+      c.set(i, j, ((i - x) / 4 + (j - y) / 4) % 2 ? hex(0x3c3c44) : hex(0x2c2c34));
+}
+
+void blitScaled(Canvas& c, const Canvas& src, int x, int y, int s) {
+  for (int j = 0; j < src.h() * s; ++j)
+    for (int i = 0; i < src.w() * s; ++i)
+      if (src.solid(i / s, j / s)) c.set(x + i, y + j, src.get(i / s, j / s));
+}
+
+std::string baseName(const std::string& path) {
+  std::string name = fs::path(path).stem().string();
+  return name;
+}
+
+// All frames of one picture in a grid, numbered.
+Canvas sheetView(const Picture& p) {
+  const int scale = p.frameW <= 40 && p.frameH <= 48 ? 3 : (p.frameW <= 48 && p.frames <= 16 ? 2 : 1);
+  const int cols = p.frames == 64 ? 8 : std::min(p.frames, 8);
+  const int rows = (p.frames + cols - 1) / cols;
+  const int cw = p.frameW * scale + 6, ch = p.frameH * scale + 20;
+  Canvas c(cols * cw + 6, rows * ch + 26, hex(0x181820));
+  drawText(c,
+           p.path + "  " + std::to_string(p.frameW) + "x" + std::to_string(p.frameH) + " x" +
+               std::to_string(p.frames),
+           6, 4, pal::kWhite);
+  for (int k = 0; k < p.frames; ++k) {
+    const int x = 6 + (k % cols) * cw, y = 24 + (k / cols) * ch;
+    drawText(c, std::to_string(k), x, y, pal::kYellow[4]);
+    checker(c, x, y + 16, p.frameW * scale, p.frameH * scale);
+    blitScaled(c, frameOf(p, k), x, y + 16, scale);
+  }
+  return c;
+}
+
+Canvas heroView(const ArtSet& set) {
+  const int s = 2, cw = 48 * s + 4, ch = 88 * s + 20;
+  Canvas c(12 * cw + 6, 3 * ch + 8, hex(0x181820));
+  for (int k = 1; k <= 34; ++k) {
+    const Picture* p = find(set, "sprites/qd" + std::to_string(k) + ".png");
+    if (!p) continue;
+    const int x = 6 + ((k - 1) % 12) * cw, y = 4 + ((k - 1) / 12) * ch;
+    drawText(c, std::to_string(k), x, y, pal::kYellow[4]);
+    checker(c, x, y + 16, 48 * s, 88 * s);
+    blitScaled(c, p->image, x, y + 16, s);
+    c.hline(x, x + 48 * s - 1, y + 16 + 84 * s, pal::kRed[3]);  // where the floor is
+  }
+  return c;
+}
+
+Canvas singlesView(const ArtSet& set) {
+  std::vector<const Picture*> small;
+  for (const Picture& p : set)
+    if (p.frames == 1 && p.image.w() < 400 && p.path.find("sprites/qd") == std::string::npos)
+      small.push_back(&p);
+  small.push_back(find(set, "sprites/qd_indicator.png"));
+  const int s = 2;
+  Canvas c(1100, 900, hex(0x181820));
+  int x = 6, y = 6, rowH = 0;
+  for (const Picture* p : small) {
+    if (!p) continue;
+    const int w = std::max(p->image.w() * s, textWidth(baseName(p->path))), h = p->image.h() * s + 18;
+    if (x + w > c.w() - 6) x = 6, y += rowH + 8, rowH = 0;
+    drawText(c, baseName(p->path), x, y, pal::kYellow[4]);
+    checker(c, x, y + 16, p->image.w() * s, p->image.h() * s);
+    blitScaled(c, p->image, x, y + 16, s);
+    x += w + 10;
+    rowH = std::max(rowH, h);
+  }
+  return c.crop(0, 0, c.w(), std::min(c.h(), y + rowH + 10));
+}
+
+// One room as play shows it: layers, the hero at (heroX, heroY), the black
+// frame, the HUD with some heat and energy, and the foreground.
+Canvas roomView(const ArtSet& set, const worlds::RoomFile& room, bool withHero) {
+  const bool w1 = room.path.rfind("level1", 0) == 0;
+  const Picture* tiles = find(set, w1 ? "tab1_2.png" : "tab1.png");
+  const Picture* objects = find(set, w1 ? "2plane_2.png" : "2plane.png");
+  const Picture* occupants = find(set, w1 ? "tab4_2.png" : "tab4.png");
+  const Picture* fore = find(set, "tab5.png");
+  Canvas c(640, 480, kBlack);
+  auto layer = [&](const Picture* p, int block) {
+    for (int cell = 0; cell < 104; ++cell) {
+      const int v = room.values[block * 104 + cell];
+      if (v >= 0 && v < 64) c.blit(frameOf(*p, v), (cell % 13) * 48, 48 + (cell / 13) * 48);
+    }
+  };
+  layer(tiles, 0);
+  layer(objects, 1);
+  layer(occupants, 2);
+  if (withHero) c.blit(find(set, "sprites/qd1.png")->image, 144, 252);
+  const Canvas black = find(set, "sprites/tile_black.png")->image;
+  for (int x = 0; x <= 576; x += 48) c.blit(black, x, 0), c.blit(black, x, 432);
+  const Canvas frame = find(set, "sprites/qd_indicator.png")->image;
+  const Canvas red = find(set, "sprites/qd_indicator_red.png")->image;
+  const Canvas yellow = find(set, "sprites/qd_indicator_yellow.png")->image;
+  const Canvas green = find(set, "sprites/qd_indicator_green.png")->image;
+  c.blit(frame, 20, 450);
+  const Canvas* heat[6] = {&green, &green, &green, &green, &yellow, &red};
+  for (int k = 0; k < 4; ++k) c.blit(*heat[k], 22 + 16 * k, 450);
+  c.blit(frame, 520, 450);
+  c.blit(yellow, 538, 450);
+  c.blit(green, 554, 450);
+  const Canvas chip = find(set, "sprites/level/qd_chip.png")->image;
+  c.blit(chip, 120, 430);
+  c.blit(chip, 145, 430);
+  layer(fore, 5);
+  drawText(c, room.path, 200, 0, pal::kWhite);
+  return c;
+}
+
+}  // namespace
+
+bool writeContactSheets(const ArtSet& set, const std::string& outDir, std::string& error) {
+  auto out = [&](const std::string& name, const Canvas& c) {
+    return pngOut((fs::path(outDir) / name).string(), c, error);
+  };
+  for (const Picture& p : set)
+    if (p.frames > 1 && !out("sheet_" + baseName(p.path) + ".png", sheetView(p))) return false;
+  if (!out("hero.png", heroView(set)) || !out("singles.png", singlesView(set))) return false;
+  for (const Picture& p : set)
+    if (p.image.w() == 640 && !out("screen_" + baseName(p.path) + ".png", p.image)) return false;
+  std::vector<worlds::RoomFile> rooms;
+  if (!worlds::buildRooms(rooms, error)) return false;
+  for (const auto& r : rooms) {
+    std::string name = r.path;
+    std::replace(name.begin(), name.end(), '/', '_');
+    if (!out("room_" + baseName(name) + ".png",
+             roomView(set, r, name == "level0_x1y1.txt" || name == "level1_x1y1.txt")))
+      return false;
+  }
+  // The loading screen and the quit question over the title, as composed by the game.
+  Canvas loading(640, 480, kBlack);
+  loading.blit(find(set, "sprites/load1.png")->image, 0, 320);
+  loading.blit(find(set, "sprites/load3.png")->image, 523, 321);
+  Canvas quit = find(set, "sprites/skarvonel.png")->image;
+  const Canvas mesh = find(set, "sprites/tile_setka.png")->image;
+  for (int y = 0; y < 480; y += mesh.h())
+    for (int x = 0; x < 640; x += mesh.w()) quit.blit(mesh, x, y);
+  quit.blit(find(set, "sprites/exit2.png")->image, 30, 200);
+  Canvas quitPlay = roomView(set, rooms.front(), true);
+  for (int y = 0; y < 480; y += mesh.h())
+    for (int x = 0; x < 640; x += mesh.w()) quitPlay.blit(mesh, x, y);
+  quitPlay.blit(find(set, "sprites/exit.png")->image, 150, 200);
+  quitPlay.blit(find(set, "sprites/load2.png")->image, 10, 48);
+  return out("compose_loading.png", loading) && out("compose_quit_title.png", quit) &&
+         out("compose_quit_play.png", quitPlay);
+}
+
+}  // namespace art

@@ -1,0 +1,355 @@
+// The occupant sheets (tab4.png, tab4_2.png, tab4_tovel.png): walkers, bombers,
+// gas vents, hazards, turrets, pickups and harmless critters.
+//
+// Frame 0 is clear. The walker walks in twelve pictures with its legs
+// together at step 0 and 6: facing left it walks 1..12 and stands on 7,
+// facing right it walks 14..25 and stands on 25. Its gun is at the top of
+// the cell, where its bullets leave it; gas puffs stay inside the boxes that
+// kill, spikes sit in the bottom eight rows of the cell.
+#include <algorithm>
+#include <cmath>
+
+#include "art.h"
+#include "look.h"
+#include "objects.h"
+#include "scenery.h"
+
+namespace art {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The walker facing right at walk step p (0..11).
+void walker(Canvas& c, const Look& l, int p) {
+  const double th = 2 * kPi * p / 12.0;
+  const double swing = 0.42 * std::sin(th);
+  const double lift = std::max(0.0, std::cos(th + kPi / 2));  // the leg swinging forward lifts
+  const int bob = (p % 6 == 3) ? 1 : 0;
+  auto leg = [&](double hipX, double a, double up, const Ramp& r) {
+    const double hy = 27 + bob;
+    const double kx = hipX + 10 * std::sin(a), ky = hy + 10 * std::cos(a) - up * 3;
+    const double fx = kx - 2 + 2 * std::sin(a), fy = 45 - up * 3;
+    Mask m(48, 48);
+    m.capsule(hipX, hy, kx, ky, 2.6).capsule(kx, ky, fx, fy, 2.2);
+    part(c, m, r);
+    Mask foot(48, 48);
+    foot.rect(int(fx) - 4, int(fy), 10, 3);
+    part(c, foot, l.metal);
+  };
+  const Ramp farR{{l.dark[0], l.dark[0], l.dark[1], l.dark[2], l.dark[3]}};
+  leg(20, -swing, std::max(0.0, -std::sin(th + kPi / 2)), farR);
+  // Body: an armoured dome on a hip block, the gun forward at the top.
+  Mask hip(48, 48);
+  hip.rect(15, 24 + bob, 18, 6);
+  part(c, hip, l.dark);
+  Mask body(48, 48);
+  body.poly({9, 12.0 + bob, 14, 4.0 + bob, 32, 4.0 + bob, 37, 11.0 + bob, 36, 24.0 + bob, 11, 24.0 + bob});
+  part(c, body, l.accent);
+  c.hline(13, 33, 18 + bob, l.accent[1]);
+  Mask gun(48, 48);
+  gun.rect(34, 10 + bob, 11, 5).rect(30, 9 + bob, 6, 7);
+  part(c, gun, l.metal);
+  c.rect(44, 11 + bob, 1, 3, pal::kInk);
+  Mask eye(48, 48);
+  eye.rect(24, 8 + bob, 9, 4);
+  c.paint(eye, pal::kInk);
+  c.rect(27, 9 + bob, 5, 2, l.warm[3]);
+  c.set(31, 9 + bob, l.warm[4]);
+  leg(28, swing, lift, l.metal);
+}
+
+void bomber(Canvas& c, const Look& l, int phase) {
+  // Rotors, hull, bomb bay; faces right.
+  Mask rotor(48, 48);
+  rotor.rect(4 + phase * 2, 2, 16, 2).rect(28 - phase * 2, 2, 16, 2);
+  c.paint(rotor, l.dark[3]);
+  part(c, box(11, 3, 3, 5), l.metal);
+  part(c, box(34, 3, 3, 5), l.metal);
+  Mask hull(48, 48);
+  hull.ellipse(6, 7, 41, 27);
+  part(c, hull, l.accent);
+  c.hline(9, 38, 17, l.accent[1]);
+  Mask eye(48, 48);
+  eye.ellipse(29, 11, 37, 17);
+  c.paint(eye, pal::kInk);
+  c.rect(32, 13, 3, 2, l.warm[4]);
+  Mask bay(48, 48);
+  bay.rect(17, 26, 14, 6);
+  part(c, bay, l.metal);
+  c.rect(20, 30, 8, 2, pal::kInk);
+}
+
+// Gas vent on the floor; `puff` 0 idle, 1 the big puff, 2 wide (reaching left), 3 fading.
+void gasVent(Canvas& c, const Look& l, int world, int puff) {
+  const Ramp gas = world == 1 ? pal::kYellow : pal::kGreen;
+  if (puff > 0) {
+    for (int y = 16; y < 39; ++y)
+      for (int x = 0; x < 48; ++x) {
+        const double left = puff == 2 ? 8 : 16, right = 38;
+        if (x < left || x > right) continue;
+        const double cx = (left + right) / 2, rx = (right - left) / 2;
+        const double dx = (x - cx) / rx, dy = (y - 27.0) / 11.0;
+        const double wob = 0.25 * valueNoise(x, y, 5, 40 + puff);
+        const double d = dx * dx + dy * dy - wob;
+        if (d > 1.0) continue;
+        int lvl = puff == 3 ? 5 : 12;
+        if (d < 0.35) lvl += 4;
+        if (!dither(x, y, lvl)) continue;
+        c.set(x, y, d < 0.3 ? gas[3] : (d < 0.7 ? gas[2] : gas[1]));
+      }
+  } else {
+    for (int y = 30; y < 39; ++y)
+      if (y % 3 == 0) c.set(23 + (y % 2), y, gas[1]);
+  }
+  Mask vent(48, 48);
+  vent.rect(12, 39, 24, 9).rect(16, 37, 16, 2);
+  part(c, vent, l.metal);
+  for (int x = 15; x < 34; x += 3) c.vline(x, 41, 45, pal::kInk);
+  c.hline(17, 30, 37, puff ? gas[4] : l.metal[3]);
+}
+
+// Floor hazard: spikes (thorns in world 1, ice in world 9), taller from 33 to 36.
+void spikes(Canvas& c, const Look& l, int world, int size) {
+  const Ramp r = world == 1 ? pal::kMoss : (world == 9 ? pal::kIce : pal::kSteel);
+  const int h = 6 + size * 3;
+  for (int k = 0; k < 6; ++k) {
+    const double x = 4 + k * 8;
+    Mask m(48, 48);
+    m.poly({x - 3.5, 45, x + 3.5, 45, x + 0.5, double(45 - h - (k % 2) * 2), x - 0.5,
+            double(45 - h - (k % 2) * 2)});
+    c.shade(m, r);
+    c.set(int(x), 45 - h - (k % 2) * 2, world == 0 ? pal::kRed[4] : r[4]);
+  }
+  part(c, box(0, 45, 48, 3), world == 1 ? l.wood : l.dark);
+}
+
+// An energy orb: `stage` 0 dim, 1 crackling (deadly), 2..4 fading.
+void orb(Canvas& c, const Look& l, int stage) {
+  const double r = stage == 1 ? 11 : 9 - stage;
+  const Ramp& g = stage == 1 ? pal::kPurple : l.glow;
+  part(c, box(18, 42, 12, 6), l.metal);
+  part(c, box(22, 36, 4, 6), l.metal);
+  Mask ball(48, 48);
+  ball.disc(23.5, 22, std::max(3.0, r));
+  c.shade(ball, stage >= 3 ? Ramp{{g[0], g[0], g[1], g[2], g[2]}} : g);
+  if (stage == 1) {
+    for (int k = 0; k < 7; ++k) {
+      double a = k * 0.9 + 0.3, x = 23.5, y = 22;
+      for (int s = 0; s < 6; ++s) {
+        const double nx = x + 3.5 * std::cos(a), ny = y + 3.5 * std::sin(a);
+        c.line(int(x), int(y), int(nx), int(ny), s < 3 ? pal::kWhite : g[4]);
+        x = nx, y = ny;
+        a += (hash3(k, s, 5) % 3 - 1.0) * 0.6;
+      }
+    }
+    c.set(21, 19, pal::kWhite);
+  }
+}
+
+// A pod (world 1's shootable pulse, 43..45): `stage` 0..2 swelling.
+void pod(Canvas& c, const Look& l, int stage) {
+  Mask stalk(48, 48);
+  stalk.capsule(24, 47, 24, 34, 2);
+  part(c, stalk, l.plant);
+  Mask m(48, 48);
+  m.ellipse(15 - stage * 2, 14 - stage * 3, 32 + stage * 2, 38);
+  part(c, m, l.accent);
+  for (int k = 0; k < 3; ++k) c.vline(19 + k * 5, 18 - stage * 2, 34, l.accent[1]);
+  c.rect(21, 22, 6, 4 + stage, l.warm[stage + 2]);
+}
+
+// Horizontal turret facing right; `armed` false for the dormant kinds.
+void turretH(Canvas& c, const Look& l, bool armed) {
+  Mask base(48, 48);
+  base.poly({10, 47, 38, 47, 33, 34, 15, 34});
+  part(c, base, l.metal);
+  part(c, box(20, 26, 8, 9), l.dark);
+  Mask head(48, 48);
+  head.ellipse(12, 6, 35, 29);
+  part(c, head, armed ? l.accent : l.dark);
+  Mask barrel(48, 48);
+  barrel.rect(32, 14, 14, 7);
+  part(c, barrel, l.metal);
+  c.rect(45, 15, 1, 5, pal::kInk);
+  c.rect(19, 13, 7, 4, pal::kInk);
+  c.rect(21, 14, 4, 2, armed ? l.warm[4] : l.dark[2]);
+}
+
+// Vertical turret hanging from the ceiling and firing down (barrel at x 20..27).
+void turretV(Canvas& c, const Look& l) {
+  part(c, box(8, 0, 32, 6), l.dark);
+  part(c, box(19, 5, 10, 5), l.metal);
+  Mask head(48, 48);
+  head.ellipse(12, 8, 35, 29);
+  part(c, head, l.accent);
+  Mask barrel(48, 48);
+  barrel.rect(20, 26, 8, 16);
+  part(c, barrel, l.metal);
+  c.rect(21, 41, 6, 1, pal::kInk);
+  c.rect(16, 15, 16, 3, pal::kInk);
+  c.rect(18, 16, 12, 1, l.warm[4]);
+}
+
+void critter(Canvas& c, const Look& l, int kind) {
+  switch (kind) {
+    case 0: {  // a little sweeper robot
+      part(c, box(12, 34, 24, 10), l.metal);
+      part(c, Mask(48, 48).disc(16, 45, 3), l.dark);
+      part(c, Mask(48, 48).disc(32, 45, 3), l.dark);
+      c.rect(28, 37, 4, 2, l.glow[4]);
+      break;
+    }
+    case 1: {  // a rat
+      Mask m(48, 48);
+      m.ellipse(14, 38, 32, 47).ellipse(29, 38, 38, 45);
+      part(c, m, pal::kBrown);
+      c.line(14, 44, 5, 40, pal::kBrown[3]);
+      c.set(35, 40, pal::kInk);
+      break;
+    }
+    case 2: {  // a floating eye drone
+      Mask m(48, 48);
+      m.disc(24, 20, 8);
+      part(c, m, l.metal);
+      c.rect(23, 18, 4, 4, l.glow[4]);
+      c.hline(14, 33, 30, l.dark[2]);
+      break;
+    }
+    case 3:  // steam
+      for (int y = 4; y < 44; ++y)
+        for (int x = 10; x < 38; ++x)
+          if (valueNoise(x, y, 6, 77) > 0.55 && dither(x, y, 6)) c.set(x, y, pal::kSteel[4]);
+      break;
+    case 4:  // sparks
+      for (int k = 0; k < 14; ++k) {
+        const int x = 10 + int(hash3(k, 0, 8) % 28), y = 4 + int(hash3(k, 1, 8) % 30);
+        c.set(x, y, k % 2 ? pal::kYellow[4] : pal::kWhite);
+        c.set(x + 1, y + 1, pal::kYellow[3]);
+      }
+      break;
+    case 5:  // drips
+      for (int k = 0; k < 4; ++k) {
+        const int x = 8 + k * 10, y = 4 + int(hash3(k, 0, 3) % 30);
+        part(c, Mask(48, 48).ellipse(x, y, x + 2, y + 4), pal::kWater);
+      }
+      break;
+    case 6:  // fireflies
+      for (int k = 0; k < 6; ++k) {
+        const int x = 6 + int(hash3(k, 0, 4) % 36), y = 6 + int(hash3(k, 1, 4) % 30);
+        c.set(x, y, l.warm[4]);
+        c.set(x + 1, y, l.warm[2]);
+      }
+      break;
+    default: {  // a hanging spider
+      c.vline(24, 0, 18, l.dark[3]);
+      Mask m(48, 48);
+      m.disc(24, 23, 5);
+      for (int s : {-1, 1})
+        for (int k = 0; k < 3; ++k) m.capsule(24, 23, 24 + s * 10, 16 + k * 7, 0.8);
+      part(c, m, l.dark);
+      c.set(23, 25, pal::kRed[4]), c.set(25, 25, pal::kRed[4]);
+      break;
+    }
+  }
+}
+
+Canvas occupantFrame(int k, int world) {
+  const Look& l = lookOf(world);
+  Canvas c(48, 48);
+  if (k >= 1 && k <= 13) {
+    walker(c, l, k == 13 ? 0 : k - 1);
+    return c.mirrored();
+  }
+  if (k >= 14 && k <= 26) {
+    walker(c, l, k == 26 ? 1 : (k - 13) % 12);
+    return c;
+  }
+  switch (k) {
+    case 27:
+      bomber(c, l, 0);
+      break;
+    case 28:
+      bomber(c, l, 1);
+      c = c.mirrored();
+      break;
+    case 29:
+      gasVent(c, l, world, 1);
+      break;
+    case 30:
+      gasVent(c, l, world, 3);
+      break;
+    case 31:
+      gasVent(c, l, world, 2);
+      break;
+    case 32:
+      gasVent(c, l, world, 0);
+      break;
+    case 33:
+    case 34:
+    case 35:
+    case 36:
+      spikes(c, l, world, k - 33);
+      break;
+    case 37:
+      orb(c, l, 0);
+      break;
+    case 38:
+      orb(c, l, 1);
+      break;
+    case 39:
+    case 40:
+    case 41:
+      orb(c, l, k - 37);
+      break;
+    case 42:
+      critter(c, l, 1);
+      break;
+    case 43:
+    case 44:
+    case 45:
+      pod(c, l, k - 43);
+      break;
+    case 46:
+      turretH(c, l, true);
+      c = c.mirrored();
+      break;
+    case 47:
+      turretH(c, l, true);
+      break;
+    case 48:
+      turretH(c, l, false);
+      c = c.mirrored();
+      break;
+    case 49:
+      turretH(c, l, false);
+      break;
+    case 50:
+      turretV(c, l);
+      break;
+    case 51:
+      turretV(c, l);
+      c = c.flipped();
+      break;
+    case 62:
+    case 63:
+      obj::weaponPickup(c, l, k - 62);
+      break;
+    default:
+      if (k >= 52 && k <= 61) critter(c, l, (k - 52) % 8);
+      break;
+  }
+  return c;
+}
+
+}  // namespace
+
+void addOccupants(ArtSet& set) {
+  const std::pair<const char*, int> sheets[] = {{"tab4.png", 0}, {"tab4_2.png", 1}, {"tab4_tovel.png", 9}};
+  for (const auto& [file, world] : sheets) {
+    std::vector<Canvas> frames;
+    for (int k = 0; k < 64; ++k) frames.push_back(occupantFrame(k, world));
+    addSheet(set, file, frames);
+  }
+}
+
+}  // namespace art

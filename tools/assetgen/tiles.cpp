@@ -1,0 +1,316 @@
+// The tile sheets of every world. All worlds share one layout of the 64
+// frames (so the editor's palette reads the same everywhere): 0..21 are walls
+// and floors, 22..63 backdrops; each world draws them in its own materials.
+// World 1's frames 20 and 21 are force curtains: the hero walks through them
+// there, shots do not.
+#include "art.h"
+#include "tilekit.h"
+
+namespace art {
+namespace {
+
+using namespace kit;
+
+enum class Style { Tech, Ruins, Ice, Well, Lava };
+
+struct Theme {
+  const char* file;
+  Style style;
+  Ramp wall;   // main wall material
+  Ramp wall2;  // second material
+  Ramp lip;    // walkable top surfaces
+  Ramp back;   // backdrop
+  Ramp back2;  // second backdrop
+  Ramp glow;   // lights, screens, fields
+  Ramp cap;    // grass, snow, moss, crust on tops
+  uint32_t seed;
+};
+
+const Ramp kSnow{{hex(0x5078a0), hex(0x8cb4d0), hex(0xc8e0f0), hex(0xe8f4fc), hex(0xffffff)}};
+const Ramp kStone{{hex(0x1c2018), hex(0x343a2c), hex(0x555c44), hex(0x7c8460), hex(0xaab08a)}};
+const Ramp kDeepBlue{{hex(0x0a1020), hex(0x121c34), hex(0x1c2c4c), hex(0x2c4268), hex(0x405a88)}};
+const Ramp kDeepGreen{{hex(0x0c140e), hex(0x141f16), hex(0x1e2c1e), hex(0x2c3c28), hex(0x3c5034)}};
+const Ramp kDeepBrown{{hex(0x140c0a), hex(0x221612), hex(0x32221a), hex(0x443024), hex(0x584030)}};
+const Ramp kDeepRed{{hex(0x100606), hex(0x200c0c), hex(0x341412), hex(0x4a1e18), hex(0x602a20)}};
+
+// The main wall fill of a world.
+void fill(Canvas& c, const Theme& t, int variant) {
+  const uint32_t s = t.seed + variant * 17;
+  switch (t.style) {
+    case Style::Tech:
+      metalPlate(c, t.wall, variant, s);
+      break;
+    case Style::Ruins:
+      stones(c, t.wall, t.back, s);
+      break;
+    case Style::Ice:
+      if (variant % 2)
+        crystal(c, t.wall, s);
+      else
+        bricks(c, t.wall, t.back, s, 16);
+      break;
+    case Style::Well:
+      bricks(c, t.wall, t.back, s, variant % 2 ? 16 : 12);
+      break;
+    case Style::Lava:
+      if (variant % 2)
+        lavaRock(c, t.wall, t.glow, s);
+      else
+        stones(c, t.wall, t.back, s);
+      break;
+  }
+}
+
+// A walkable top: the fill with a surface of the world's own kind.
+void floorTop(Canvas& c, const Theme& t, uint32_t seed) {
+  if (t.style == Style::Tech) {
+    floorPlate(c, t.wall, t.lip, seed);
+    return;
+  }
+  fill(c, t, 0);
+  topCap(c, t.cap, seed, t.style == Style::Well ? 5 : 4);
+}
+
+void ledge(Canvas& c, const Theme& t) {
+  floorTop(c, t, t.seed + 5);
+  for (int y = 40; y < 48; ++y)
+    for (int x = 0; x < 48; ++x)
+      if (dither(x, y, (y - 39) * 2)) c.set(x, y, t.wall[0]);
+  c.hline(0, 47, 47, pal::kInk);
+}
+
+void backMain(Canvas& c, const Theme& t, int variant) {
+  const uint32_t s = t.seed + 100 + variant;
+  switch (t.style) {
+    case Style::Tech:
+      backPanel(c, t.back, variant, s);
+      break;
+    case Style::Ruins:
+      if (variant % 3 == 2)
+        backLeaves(c, t.back, t.cap, s);
+      else
+        backRock(c, t.back, s);
+      break;
+    case Style::Ice:
+      backRock(c, t.back, s);
+      break;
+    case Style::Well:
+      backBricks(c, t.back, s);
+      break;
+    case Style::Lava:
+      backRock(c, t.back, s);
+      break;
+  }
+  if (t.style != Style::Tech && variant == 4) {
+    c.rect(20, 10, 8, 10, t.back[0]);
+    c.rect(21, 11, 6, 8, t.glow[2]);
+    c.rect(22, 12, 2, 3, t.glow[4]);
+  }
+}
+
+Canvas tile(int k, const Theme& t) {
+  Canvas c(kT, kT);
+  const uint32_t s = t.seed + k * 131;
+  switch (k) {
+    case 0:
+      fill(c, t, 0);
+      break;
+    case 1:
+      floorTop(c, t, s);
+      break;
+    case 2:
+      if (t.style == Style::Tech)
+        ceilingPlate(c, t.wall, t.glow, s);
+      else {
+        fill(c, t, 0);
+        c.paint(Mask(kT, kT).rect(0, 44, kT, 4), t.wall[0]);
+        for (int x = 3; x < 48; x += 7) c.vline(x, 44, 44 + int(hash3(x, 2, s) % 4), t.wall[1]);
+      }
+      break;
+    case 3:
+      ledge(c, t);
+      break;
+    case 4:
+      fill(c, t, 1);
+      break;
+    case 5:
+      fill(c, t, 2);
+      break;
+    case 6:
+      fill(c, t, 3);
+      break;
+    case 7:
+      fill(c, t, 4);
+      break;
+    case 8:
+      girderBlock(c, t.wall, t.back);
+      break;
+    case 9:
+      pipeBlock(c, t.wall2, t.wall, false);
+      break;
+    case 10:
+      pipeBlock(c, t.wall2, t.wall, true);
+      break;
+    case 11:
+      crate(c, t.style == Style::Tech ? pal::kBrown : t.wall2);
+      break;
+    case 12:
+      stripes(c, pal::kYellow,
+              Ramp{{pal::kInk, pal::kSlate[0], pal::kSlate[1], pal::kSlate[2], pal::kSlate[3]}});
+      break;
+    case 13:
+      techPanel(c, t.wall, t.glow, s);
+      break;
+    case 14:
+      bricks(c, t.wall2, t.back, s, 12);
+      break;
+    case 15:
+      bricks(c, t.wall2, t.back, s, 12);
+      topCap(c, t.cap, s, 4);
+      break;
+    case 16:
+      stones(c, t.wall2, t.back, s);
+      break;
+    case 17:
+      rock(c, t.style == Style::Lava ? t.wall : t.wall2, s);
+      break;
+    case 18:
+      rock(c, t.style == Style::Lava ? t.wall : t.wall2, s);
+      topCap(c, t.cap, s, 5);
+      break;
+    case 19:
+      backMachine(c, t.wall, t.glow, 0);
+      bevel(c, 0, 0, kT, 4, t.wall, 1);
+      break;
+    case 20:
+    case 21:
+      if (t.style == Style::Ruins)
+        forceField(c, t.back, t.glow, k - 20, s);
+      else
+        grille(c, t.wall, t.back, t.glow, k - 20);
+      break;
+    // ---- backdrops ----
+    case 22:
+      backMain(c, t, 0);
+      break;
+    case 23:
+      backMain(c, t, 1);
+      break;
+    case 24:
+      backMain(c, t, 2);
+      break;
+    case 25:
+      backMain(c, t, 3);
+      break;
+    case 26:
+      backMain(c, t, 4);
+      break;
+    case 27:
+      backMain(c, t, 5);
+      break;
+    case 28:
+      backPipes(c, t.back, t.wall2, 0);
+      break;
+    case 29:
+      backPipes(c, t.back, t.wall2, 1);
+      break;
+    case 30:
+      backPipes(c, t.back, t.wall2, 2);
+      break;
+    case 31:
+      backPipes(c, t.back, t.wall2, 3);
+      break;
+    case 32:
+      backCables(c, t.back, t.wall2, s);
+      break;
+    case 33:
+      backWindow(c, t.wall, pal::kBlue, 0, s);
+      break;
+    case 34:
+      backWindow(c, t.wall, pal::kBlue, 1, s);
+      break;
+    case 35:
+      backMesh(c, t.back, t.back2);
+      break;
+    case 36:
+      backTruss(c, t.back, t.back2);
+      break;
+    case 37:
+      backColumn(c, t.back, t.back2);
+      break;
+    case 38:
+      backMachine(c, t.back, t.glow, 0);
+      break;
+    case 39:
+      backMachine(c, t.back, t.glow, 1);
+      break;
+    case 40:
+      backBricks(c, t.back2, s);
+      break;
+    case 41:
+      backRock(c, t.back2, s);
+      break;
+    case 42:
+      backLeaves(c, t.back, t.style == Style::Tech ? pal::kMoss : t.cap, s);
+      break;
+    case 43:
+      backWater(c, t.back2, pal::kWater, 0, s);
+      break;
+    case 44:
+      backWater(c, t.back2, pal::kWater, 1, s);
+      break;
+    case 45:
+      backWater(c, t.back2, pal::kWater, 2, s);
+      break;
+    case 46:
+      backMain(c, t, 0);
+      shadowTop(c, 16);
+      break;
+    case 47:
+      backMain(c, t, 1);
+      shadowTop(c, 16);
+      break;
+    case 48:
+      backBricks(c, t.back2, s);
+      shadowTop(c, 16);
+      break;
+    case 49:
+      backRock(c, t.back2, s);
+      shadowTop(c, 16);
+      break;
+    default: {
+      // 50..63: more of the main backdrop, each a little different.
+      const int v = (k - 50) % 6;
+      backMain(c, t, v);
+      if (k >= 56) backPanel(c, t.back2, v, s);
+      if (k >= 60) shadowTop(c, 12);
+      break;
+    }
+  }
+  return c;
+}
+
+const Theme kThemes[] = {
+    {"tab1.png", Style::Tech, pal::kSteel, pal::kBlue, pal::kYellow, pal::kSlate, kDeepBlue, pal::kCyan,
+     pal::kMoss, 1000},
+    {"tab1_2.png", Style::Ruins, kStone, pal::kBrown, pal::kGreen, kDeepGreen, kDeepBrown, pal::kCyan,
+     pal::kGreen, 2000},
+    {"tab1_tovel.png", Style::Ice, pal::kIce, pal::kSteel, kSnow, kDeepBlue, pal::kSlate, pal::kCyan, kSnow,
+     3000},
+    {"tab1_brunnvak.png", Style::Well, pal::kBrick, pal::kBrown, pal::kSand, kDeepBrown, pal::kSlate,
+     pal::kYellow, pal::kMoss, 4000},
+    {"tab1_pelzo.png", Style::Lava, pal::kBasalt, pal::kSteel, pal::kLava, kDeepRed, pal::kBasalt, pal::kLava,
+     pal::kLava, 5000},
+};
+
+}  // namespace
+
+void addTiles(ArtSet& set) {
+  for (const Theme& t : kThemes) {
+    std::vector<Canvas> frames;
+    for (int k = 0; k < 64; ++k) frames.push_back(tile(k, t));
+    addSheet(set, t.file, frames);
+  }
+}
+
+}  // namespace art
