@@ -1,0 +1,63 @@
+// frame_bench: how long one game-loop pass takes, headless, in a copy of a
+// game folder. A pass must stay well inside 1/60 s (16.7 ms).
+//   frame_bench GAME_DIR [PASSES]
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/headless_backend.h"
+#include "platform/platform.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: frame_bench GAME_DIR [PASSES]\n");
+    return 2;
+  }
+  const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 600;
+  // The game writes state files: work in a copy.
+  const fs::path work = fs::temp_directory_path() / ("skv-bench-" + std::to_string(getpid()));
+  fs::copy(argv[1], work, fs::copy_options::recursive);
+
+  auto backendOwner = std::make_unique<plat::HeadlessBackend>();
+  plat::HeadlessBackend& backend = *backendOwner;
+  // A new game at the first title frame, then the hero walks right and jumps.
+  backend.tap(101, 32);
+  backend.hold(400, 39);
+  for (int f = 420; f < 100000; f += 90) backend.tap(f, 38);
+  plat::Platform p(std::move(backendOwner), work.string());
+  auto s = std::make_unique<GameState>();
+
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> ms;
+  int status = 0;
+  try {
+    game::Screen screen = game::startUp(*s, p);
+    while (screen != game::Screen::Game || backend.presented() < 300) screen = game::step(*s, p, screen);
+    for (int k = 0; k < passes; ++k) {
+      const auto t0 = Clock::now();
+      screen = game::step(*s, p, screen);
+      ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+  } catch (const plat::ProgramExit& e) {
+    std::fprintf(stderr, "frame_bench: the game ended early (status %d)\n", e.status);
+    status = 1;
+  }
+  fs::remove_all(work);
+  if (ms.empty()) return 1;
+  std::sort(ms.begin(), ms.end());
+  double sum = 0;
+  for (double v : ms) sum += v;
+  std::printf("{\"passes\":%zu,\"mean_ms\":%.3f,\"median_ms\":%.3f,\"p99_ms\":%.3f,\"max_ms\":%.3f,\"budget_ms\":16.667}\n",
+              ms.size(), sum / ms.size(), ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back());
+  return status;
+}
