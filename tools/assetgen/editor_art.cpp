@@ -99,9 +99,14 @@ Canvas pointer(int kind) {
       Mask m(40, 40);
       m.poly({0, 0, 0, 17, 4.5, 13, 8, 20, 11, 19, 7.5, 12, 13, 12});
       m.set(0, 0);
-      c.paint(m, pal::kWhite);
-      c.outline(pal::kInk);
-      // Keep the tip itself white: the outline ring grows outside the mask only.
+      // Ink edge inside the shape (the tip must stay on the top-left pixel), white within.
+      c.paint(m, pal::kInk);
+      Mask inner(40, 40);
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+          if (m.get(x, y) && m.get(x - 1, y) && m.get(x + 1, y) && m.get(x, y - 1) && m.get(x, y + 1))
+            inner.set(x, y);
+      c.paint(inner, pal::kWhite);
       break;
     }
     case 6:

@@ -34,14 +34,22 @@ const Look& lookOf(int world) {
 namespace obj {
 
 void teleporter(Canvas& c, const Look& l, int phase) {
-  // Beam first, then the pad, so the pad's outline stays crisp.
-  for (int y = 2; y < 40; ++y)
-    for (int x = 10; x < 38; ++x) {
-      const double d = std::abs(x - 23.5) / 14.0;
-      int level = int((1.0 - d) * (phase ? 5 : 8)) - (y < 10 ? (10 - y) / 2 : 0);
-      if (((y + phase * 3) % 6) == 0) level += 4;
-      if (dither(x, y, level)) c.set(x, y, d < 0.3 ? l.glow[4] : l.glow[3]);
+  // A column of light above the pad, rings rising through it; the two
+  // pictures blink between a strong and a soft beam.
+  for (int y = 3; y < 40; ++y)
+    for (int x = 11; x < 37; ++x) {
+      const double d = std::abs(x - 23.5) / 13.0;
+      int level = int((1.0 - d) * (phase ? 7 : 12)) - (y < 12 ? (12 - y) : 0);
+      if (level <= 0 || !dither(x, y, level)) continue;
+      c.set(x, y, d < 0.15 ? l.glow[4] : (d < 0.55 ? l.glow[3] : l.glow[2]));
     }
+  for (int k = 0; k < 3; ++k) {
+    const int y = 10 + k * 10 + phase * 5;
+    Mask ring(48, 48);
+    ring.ellipse(11, y - 2, 36, y + 2);
+    ring.subtract(Mask(48, 48).ellipse(13, y - 1, 34, y + 1));
+    c.paint(ring, phase ? l.glow[3] : l.glow[4]);
+  }
   Mask pad(48, 48);
   pad.ellipse(4, 38, 43, 47);
   part(c, pad, l.metal);

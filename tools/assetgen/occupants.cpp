@@ -111,7 +111,7 @@ void gasVent(Canvas& c, const Look& l, int world, int puff) {
 // Floor hazard: spikes (thorns in world 1, ice in world 9), taller from 33 to 36.
 void spikes(Canvas& c, const Look& l, int world, int size) {
   const Ramp r = world == 1 ? pal::kMoss : (world == 9 ? pal::kIce : pal::kSteel);
-  const int h = 6 + size * 3;
+  const int h = 10 + size * 4;
   for (int k = 0; k < 6; ++k) {
     const double x = 4 + k * 8;
     Mask m(48, 48);

@@ -330,9 +330,9 @@ void mushrooms(Canvas& c, const Look& l, bool lit) {
     Mask cap(48, 48);
     cap.ellipse(x - 6, 47 - h - 5, x + 6, 47 - h + 2);
     cap.subtract(Mask(48, 48).rect(0, 47 - h + 1, 48, 5));
-    c.shade(cap, lit ? l.glow : l.plant);
+    c.shade(cap, lit ? l.warm : l.plant);
   }
-  if (lit) halo(c, l.glow[1], 3, 5);
+  if (lit) halo(c, l.warm[2], 3, 5);
 }
 
 void vines(Canvas& c, const Look& l, uint32_t seed) {

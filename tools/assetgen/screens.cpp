@@ -111,7 +111,7 @@ void base(Canvas& c, int ground) {
 Canvas title1(const ArtSet& set) {
   Canvas c(kW, kH);
   starSky(c, 360);
-  planet(c, 470, 150, 70);
+  planet(c, 540, 262, 56);
   base(c, 392);
   drawTitleText(c, "SKARVONEL", (kW - textWidth("SKARVONEL", 7)) / 2, 26, 7, pal::kOrange);
   centered(c, "an expedition into the deep stations", 152, pal::kCyan[4]);
@@ -149,9 +149,9 @@ Canvas title2(const ArtSet& set) {
   c.blit(frameOf(find(set, "tab5.png"), 3), 240, 288);
   panel(c, 60, 70, 520, 190);
   drawTitleText(c, "SKARVONEL", (kW - textWidth("SKARVONEL", 3)) / 2, 80, 3, pal::kOrange);
-  const char* lines[] = {"Left, Right: walk      Up: jump", "Space: fire            Q: more energy",
-                         "Down: use a teleporter or an exit", "Take three chips to open the exit",
-                         "F2: save at the checkpoint   F1: info"};
+  const char* lines[] = {"Left, Right: walk      Up: jump", "Space: fire    Enter: give up",
+                         "Hold Down on a teleporter or an exit", "Take three chips to open the exit",
+                         "F2: save the last checkpoint"};
   for (int k = 0; k < 5; ++k) centered(c, lines[k], 140 + k * 22, k == 3 ? pal::kGreen[4] : pal::kSteel[4]);
   panel(c, 70, 420, 500, 40);
   centered(c, kPrompt, 432, pal::kYellow[4]);
@@ -172,7 +172,7 @@ Canvas loading() {
   c.rect(521, 0, 100, 34, pal::kInk);
   c.frame(520, 0, 102, 35, pal::kSteel[2]);
   for (int k = 0; k < 4; ++k) c.rect(527 + k * 23, 6, 18, 22, pal::kSlate[1]);
-  drawText(c, "signal", 540, 40, pal::kSteel[3]);
+  drawText(c, "LINK", 555, 40, pal::kSteel[3]);
   return c;
 }
 

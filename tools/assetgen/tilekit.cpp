@@ -299,30 +299,13 @@ void topCap(Canvas& c, const Ramp& r, uint32_t seed, int thick) {
 }
 
 void crystal(Canvas& c, const Ramp& r, uint32_t seed) {
-  fillAll(c, r[2]);
-  // Facets: a few straight cuts, each side shaded by which way it faces.
-  for (int y = 0; y < kT; ++y)
-    for (int x = 0; x < kT; ++x) {
-      int code = 0;
-      for (int k = 0; k < 4; ++k) {
-        const double ax = noise01(k, 0, seed) * kT, ay = noise01(k, 1, seed) * kT;
-        const double ang = noise01(k, 2, seed) * 3.14159;
-        const double s = (x - ax) * std::sin(ang) - (y - ay) * std::cos(ang);
-        if (s > 0) code |= 1 << k;
-        if (std::abs(s) < 0.6) code = -1;
-        if (code < 0) break;
-      }
-      if (code < 0) {
-        c.set(x, y, r[4]);
-        continue;
-      }
-      const int lvl = 1 + int(hash3(code, 3, seed) % 3);
-      c.set(x, y, r[lvl]);
-    }
-  c.hline(0, 47, 0, r[4]);
-  c.vline(0, 0, 47, r[3]);
-  c.hline(0, 47, 47, r[0]);
-  c.vline(47, 0, 47, r[0]);
+  // Facets of ice: stone cells with bright seams, a few glints across them.
+  stones(c, r, Ramp{{r[4], r[4], r[4], r[4], r[4]}}, seed);
+  for (int k = 0; k < 3; ++k) {
+    const int x = int(hash3(k, 0, seed) % 40) + 4, y = int(hash3(k, 1, seed) % 40) + 4;
+    c.line(x, y, x + 4, y - 4, r[4]);
+    c.set(x + 1, y - 2, r[4]);
+  }
 }
 
 void lavaRock(Canvas& c, const Ramp& rockR, const Ramp& glow, uint32_t seed) {
@@ -358,20 +341,19 @@ void grille(Canvas& c, const Ramp& bars, const Ramp& back, const Ramp& glow, int
 
 void forceField(Canvas& c, const Ramp& back, const Ramp& glow, int variant, uint32_t seed) {
   backPanel(c, back, 0, seed);
-  // Emitters at top and bottom, a shimmering curtain of light between them.
-  for (int y = 5; y < 43; ++y)
-    for (int x = 0; x < kT; ++x) {
-      const double wave = std::sin(x * 0.8 + y * 0.25 + variant * 1.7) + std::sin(x * 0.31 - y * 0.4);
-      if (wave > 1.3)
-        c.set(x, y, glow[3]);
-      else if (wave > 0.7 && dither(x, y, 8))
-        c.set(x, y, glow[2]);
-      else if (dither(x, y, 3))
-        c.set(x, y, glow[1]);
+  // Thin wavering strands of light between two emitters: the wall behind
+  // stays visible, so the eye reads a curtain, not a block.
+  for (int k = 0; k < 6; ++k) {
+    const int x0 = 4 + k * 8;
+    for (int y = 5; y < 43; ++y) {
+      const int x = x0 + int(std::lround(1.5 * std::sin(y * 0.35 + k * 1.9 + variant * 2.1)));
+      c.set(x, y, (y + k * 5 + variant * 3) % 11 == 0 ? glow[4] : glow[2]);
+      if (dither(x + 1, y, 8)) c.set(x + 1, y, glow[1]);
     }
+  }
   for (int y : {0, 43}) {
     bevel(c, 0, y, kT, 5, pal::kSteel, 1);
-    for (int x = 4; x < kT; x += 8) c.rect(x, y == 0 ? 4 : 43, 3, 1, glow[4]);
+    for (int x = 3; x < kT; x += 8) c.rect(x, y == 0 ? 4 : 43, 3, 1, glow[4]);
   }
 }
 
@@ -423,7 +405,7 @@ void backPipes(Canvas& c, const Ramp& back, const Ramp& pipe, int variant) {
     for (int a = from; a < to; ++a)
       for (int b = 18; b < 30; ++b) {
         const double t = (b - 18) / 11.0;
-        Rgba col = stepOf(pipe, std::clamp(0.85 - std::abs(t - 0.3) * 1.4, 0.0, 1.0), 0, 3, a, b);
+        Rgba col = stepOf(pipe, std::clamp(0.9 - std::abs(t - 0.3) * 1.4, 0.0, 1.0), 0, 4, a, b);
         if (vertical)
           c.set(b, a, col);
         else
@@ -449,7 +431,7 @@ void backCables(Canvas& c, const Ramp& back, const Ramp& cable, uint32_t seed) {
   for (int k = 0; k < 3; ++k) {
     const double sag = 6 + k * 5 + noise01(k, 0, seed) * 4;
     const int y0 = 4 + k * 6;
-    const Rgba col = k == 1 ? pal::kRed[1] : cable[1 + (k % 2)];
+    const Rgba col = k == 1 ? pal::kRed[1] : cable[2 + (k % 2)];
     for (int x = 0; x < kT; ++x) {
       const double t = x / 47.0;
       const int y = y0 + int(sag * 4 * t * (1 - t));

@@ -16,13 +16,16 @@ enum class Style { Tech, Ruins, Ice, Well, Lava };
 struct Theme {
   const char* file;
   Style style;
-  Ramp wall;   // main wall material
-  Ramp wall2;  // second material
-  Ramp lip;    // walkable top surfaces
-  Ramp back;   // backdrop
-  Ramp back2;  // second backdrop
-  Ramp glow;   // lights, screens, fields
-  Ramp cap;    // grass, snow, moss, crust on tops
+  Ramp wall;    // main wall material
+  Ramp wall2;   // second material
+  Ramp lip;     // walkable top surfaces
+  Ramp back;    // backdrop
+  Ramp back2;   // second backdrop
+  Ramp glow;    // lights, screens, fields
+  Ramp cap;     // grass, snow, moss, crust on tops
+  Ramp brick;   // bricks and stones (frames 14..16)
+  Ramp rock;    // raw rock (frames 17, 18)
+  Ramp liquid;  // water, lava or ice in the backdrop (43..45)
   uint32_t seed;
 };
 
@@ -209,19 +212,19 @@ Canvas tile(int k, const Theme& t) {
       backMain(c, t, 5);
       break;
     case 28:
-      backPipes(c, t.back, t.wall2, 0);
+      backPipes(c, t.back, t.back2, 0);
       break;
     case 29:
-      backPipes(c, t.back, t.wall2, 1);
+      backPipes(c, t.back, t.back2, 1);
       break;
     case 30:
-      backPipes(c, t.back, t.wall2, 2);
+      backPipes(c, t.back, t.back2, 2);
       break;
     case 31:
-      backPipes(c, t.back, t.wall2, 3);
+      backPipes(c, t.back, t.back2, 3);
       break;
     case 32:
-      backCables(c, t.back, t.wall2, s);
+      backCables(c, t.back, t.back2, s);
       break;
     case 33:
       backWindow(c, t.wall, pal::kBlue, 0, s);
@@ -292,15 +295,15 @@ Canvas tile(int k, const Theme& t) {
 
 const Theme kThemes[] = {
     {"tab1.png", Style::Tech, pal::kSteel, pal::kBlue, pal::kYellow, pal::kSlate, kDeepBlue, pal::kCyan,
-     pal::kMoss, 1000},
+     pal::kMoss, pal::kBrick, pal::kBrown, pal::kWater, 1000},
     {"tab1_2.png", Style::Ruins, kStone, pal::kBrown, pal::kGreen, kDeepGreen, kDeepBrown, pal::kCyan,
-     pal::kGreen, 2000},
+     pal::kGreen, pal::kSand, pal::kBrown, pal::kWater, 2000},
     {"tab1_tovel.png", Style::Ice, pal::kIce, pal::kSteel, kSnow, kDeepBlue, pal::kSlate, pal::kCyan, kSnow,
-     3000},
+     pal::kSteel, pal::kSlate, pal::kIce, 3000},
     {"tab1_brunnvak.png", Style::Well, pal::kBrick, pal::kBrown, pal::kSand, kDeepBrown, pal::kSlate,
-     pal::kYellow, pal::kMoss, 4000},
+     pal::kYellow, pal::kMoss, pal::kSand, pal::kBrown, pal::kWater, 4000},
     {"tab1_pelzo.png", Style::Lava, pal::kBasalt, pal::kSteel, pal::kLava, kDeepRed, pal::kBasalt, pal::kLava,
-     pal::kLava, 5000},
+     pal::kLava, pal::kSteel, pal::kBasalt, pal::kLava, 5000},
 };
 
 }  // namespace
