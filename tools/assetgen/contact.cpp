@@ -40,19 +40,20 @@ std::string baseName(const std::string& path) {
   return name;
 }
 
-// All frames of one picture in a grid, numbered.
-Canvas sheetView(const Picture& p) {
-  const int scale = p.frameW <= 40 && p.frameH <= 48 ? 3 : (p.frameW <= 48 && p.frames <= 16 ? 2 : 1);
-  const int cols = p.frames == 64 ? 8 : std::min(p.frames, 8);
-  const int rows = (p.frames + cols - 1) / cols;
+// Frames first..first+count-1 of one picture in a grid, numbered; scale 0 picks one.
+Canvas sheetView(const Picture& p, int first, int count, int scale) {
+  if (scale == 0) scale = p.frameW <= 40 && p.frameH <= 48 ? 3 : (p.frameW <= 48 && p.frames <= 16 ? 2 : 1);
+  const int cols = count >= 32 ? 8 : std::min(count, 8);
+  const int rows = (count + cols - 1) / cols;
   const int cw = p.frameW * scale + 6, ch = p.frameH * scale + 20;
   Canvas c(cols * cw + 6, rows * ch + 26, hex(0x181820));
   drawText(c,
            p.path + "  " + std::to_string(p.frameW) + "x" + std::to_string(p.frameH) + " x" +
                std::to_string(p.frames),
            6, 4, pal::kWhite);
-  for (int k = 0; k < p.frames; ++k) {
-    const int x = 6 + (k % cols) * cw, y = 24 + (k / cols) * ch;
+  for (int n = 0; n < count; ++n) {
+    const int k = first + n;
+    const int x = 6 + (n % cols) * cw, y = 24 + (n / cols) * ch;
     drawText(c, std::to_string(k), x, y, pal::kYellow[4]);
     checker(c, x, y + 16, p.frameW * scale, p.frameH * scale);
     blitScaled(c, frameOf(p, k), x, y + 16, scale);
@@ -143,7 +144,13 @@ bool writeContactSheets(const ArtSet& set, const std::string& outDir, std::strin
     return pngOut((fs::path(outDir) / name).string(), c, error);
   };
   for (const Picture& p : set)
-    if (p.frames > 1 && !out("sheet_" + baseName(p.path) + ".png", sheetView(p))) return false;
+    if (p.frames > 1 && !out("sheet_" + baseName(p.path) + ".png", sheetView(p, 0, p.frames, 0)))
+      return false;
+  // The 64-frame sheets once more at twice the size, in halves.
+  for (const Picture& p : set)
+    if (p.frames == 64 && (!out("zoom_" + baseName(p.path) + "_a.png", sheetView(p, 0, 32, 2)) ||
+                           !out("zoom_" + baseName(p.path) + "_b.png", sheetView(p, 32, 32, 2))))
+      return false;
   if (!out("hero.png", heroView(set)) || !out("singles.png", singlesView(set))) return false;
   for (const Picture& p : set)
     if (p.image.w() == 640 && !out("screen_" + baseName(p.path) + ".png", p.image)) return false;

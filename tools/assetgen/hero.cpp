@@ -98,12 +98,16 @@ void drawSideBody(Canvas& c, const Pose& p, int dy) {
     c.set(15, 27 + dy, pal::kCyan[3]);
     c.hline(14, 17, 33 + dy, metal()[1]);
   }
-  // Torso: chest plate over the suit, belt.
+  // Torso: the suit's waist, the chest plate over it, the belt.
   {
-    Mask body(c.w(), c.h());
-    body.poly({17, 21.0 + dy, 31, 21.0 + dy, 33, 30.0 + dy, 31, 45.0 + dy, 18, 45.0 + dy, 17, 33.0 + dy});
-    c.shade(body, armour());
-    c.hline(20, 29, 31 + dy, armour()[1]);
+    Mask waist(c.w(), c.h());
+    waist.poly({18, 30.0 + dy, 31, 30.0 + dy, 30, 45.0 + dy, 19, 45.0 + dy});
+    c.shade(waist, suit());
+    for (int y = 36; y < 44; y += 3) c.hline(20, 28, y + dy, suit()[1]);
+    Mask chest(c.w(), c.h());
+    chest.poly({17, 21.0 + dy, 31, 21.0 + dy, 33, 28.0 + dy, 31, 36.0 + dy, 18, 36.0 + dy, 17, 30.0 + dy});
+    c.shade(chest, armour());
+    c.hline(21, 29, 33 + dy, armour()[1]);
     c.set(30, 24 + dy, armour()[4]);
     c.set(29, 25 + dy, armour()[4]);
     Mask belt(c.w(), c.h());

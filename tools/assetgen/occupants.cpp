@@ -80,23 +80,35 @@ void bomber(Canvas& c, const Look& l, int phase) {
 }
 
 // Gas vent on the floor; `puff` 0 idle, 1 the big puff, 2 wide (reaching left), 3 fading.
+// Puffs stay inside the boxes that kill: x 16..38 (29, 30) or 8..38 (31), y 16..38.
 void gasVent(Canvas& c, const Look& l, int world, int puff) {
   const Ramp gas = world == 1 ? pal::kYellow : pal::kGreen;
   if (puff > 0) {
-    for (int y = 16; y < 39; ++y)
+    struct Blob {
+      double x, y, r;
+    };
+    const Blob big[] = {{27, 29, 8}, {21, 24, 6}, {31, 21, 6}, {24, 33, 5}, {33, 31, 5}};
+    const Blob wide[] = {{28, 28, 8}, {19, 26, 7}, {12, 29, 5}, {31, 20, 5}, {22, 20, 5}};
+    const Blob* blobs = puff == 2 ? wide : big;
+    Mask cloud(48, 48), core(48, 48);
+    for (int k = 0; k < 5; ++k) {
+      cloud.disc(blobs[k].x, blobs[k].y, blobs[k].r);
+      core.disc(blobs[k].x - 1.5, blobs[k].y - 1.5, blobs[k].r * 0.55);
+    }
+    cloud.intersect(Mask(48, 48).rect(puff == 2 ? 8 : 16, 16, puff == 2 ? 31 : 23, 23));
+    for (int y = 0; y < 48; ++y)
       for (int x = 0; x < 48; ++x) {
-        const double left = puff == 2 ? 8 : 16, right = 38;
-        if (x < left || x > right) continue;
-        const double cx = (left + right) / 2, rx = (right - left) / 2;
-        const double dx = (x - cx) / rx, dy = (y - 27.0) / 11.0;
-        const double wob = 0.25 * valueNoise(x, y, 5, 40 + puff);
-        const double d = dx * dx + dy * dy - wob;
-        if (d > 1.0) continue;
-        int lvl = puff == 3 ? 5 : 12;
-        if (d < 0.35) lvl += 4;
-        if (!dither(x, y, lvl)) continue;
-        c.set(x, y, d < 0.3 ? gas[3] : (d < 0.7 ? gas[2] : gas[1]));
+        if (!cloud.get(x, y)) continue;
+        if (puff == 3 && !dither(x, y, 7)) continue;
+        const bool edge =
+            !cloud.get(x, y - 1) || !cloud.get(x - 1, y) || !cloud.get(x + 1, y) || !cloud.get(x, y + 1);
+        Rgba col = core.get(x, y) ? gas[3] : gas[2];
+        if (edge) col = dither(x, y, 8) ? gas[1] : kClear;
+        if (core.get(x, y) && !core.get(x, y - 1)) col = gas[4];
+        if (col.solid()) c.set(x, y, col);
       }
+    // Bubbles of gas still rising from the vent.
+    for (int k = 0; k < 3; ++k) c.set(22 + k * 2, 36 - k, gas[3]);
   } else {
     for (int y = 30; y < 39; ++y)
       if (y % 3 == 0) c.set(23 + (y % 2), y, gas[1]);
@@ -111,27 +123,34 @@ void gasVent(Canvas& c, const Look& l, int world, int puff) {
 // Floor hazard: spikes (thorns in world 1, ice in world 9), taller from 33 to 36.
 void spikes(Canvas& c, const Look& l, int world, int size) {
   const Ramp r = world == 1 ? pal::kMoss : (world == 9 ? pal::kIce : pal::kSteel);
-  const int h = 10 + size * 4;
-  for (int k = 0; k < 6; ++k) {
-    const double x = 4 + k * 8;
+  const int h = 9 + size * 4;
+  for (int k = 0; k < 5; ++k) {
+    const double x = 5 + k * 9.5;
+    const int top = 45 - h - (k % 2) * 3;
     Mask m(48, 48);
-    m.poly({x - 3.5, 45, x + 3.5, 45, x + 0.5, double(45 - h - (k % 2) * 2), x - 0.5,
-            double(45 - h - (k % 2) * 2)});
+    m.poly({x - 4.5, 45, x + 4.5, 45, x + 0.5, double(top)});
     c.shade(m, r);
-    c.set(int(x), 45 - h - (k % 2) * 2, world == 0 ? pal::kRed[4] : r[4]);
+    c.set(int(x), top + 1, world == 0 ? pal::kRed[4] : r[4]);
   }
-  part(c, box(0, 45, 48, 3), world == 1 ? l.wood : l.dark);
+  part(c, box(0, 44, 48, 4), world == 1 ? l.wood : l.dark);
 }
 
-// An energy orb: `stage` 0 dim, 1 crackling (deadly), 2..4 fading.
+// An energy orb: `stage` 0 glowing, 1 crackling (deadly), 2..4 fading out.
 void orb(Canvas& c, const Look& l, int stage) {
-  const double r = stage == 1 ? 11 : 9 - stage;
+  const double r = stage == 1 ? 10 : 9 - std::max(0, stage - 1) * 1.5;
   const Ramp& g = stage == 1 ? pal::kPurple : l.glow;
-  part(c, box(18, 42, 12, 6), l.metal);
-  part(c, box(22, 36, 4, 6), l.metal);
+  part(c, box(16, 43, 16, 5), l.metal);
+  Mask post(48, 48);
+  post.poly({19, 43, 29, 43, 26, 34, 22, 34});
+  part(c, post, l.metal);
+  c.set(23, 36, stage == 1 ? g[4] : l.glow[stage >= 3 ? 1 : 3]);
   Mask ball(48, 48);
-  ball.disc(23.5, 22, std::max(3.0, r));
+  ball.disc(23.5, 22, r);
   c.shade(ball, stage >= 3 ? Ramp{{g[0], g[0], g[1], g[2], g[2]}} : g);
+  Mask core(48, 48);
+  core.disc(21.5, 20, r * 0.4);
+  c.paint(core, stage >= 3 ? g[2] : g[4]);
+  if (stage == 0 || stage == 2) halo(c, g[2], 2, 5);
   if (stage == 1) {
     for (int k = 0; k < 7; ++k) {
       double a = k * 0.9 + 0.3, x = 23.5, y = 22;
@@ -215,11 +234,15 @@ void critter(Canvas& c, const Look& l, int kind) {
       c.hline(14, 33, 30, l.dark[2]);
       break;
     }
-    case 3:  // steam
-      for (int y = 4; y < 44; ++y)
-        for (int x = 10; x < 38; ++x)
-          if (valueNoise(x, y, 6, 77) > 0.55 && dither(x, y, 6)) c.set(x, y, pal::kSteel[4]);
+    case 3: {  // a camera on a tripod
+      Mask legs(48, 48);
+      legs.capsule(24, 30, 16, 47, 1).capsule(24, 30, 32, 47, 1).capsule(24, 30, 24, 47, 1);
+      part(c, legs, l.dark);
+      part(c, box(15, 20, 18, 11), l.metal);
+      part(c, box(31, 22, 6, 7), l.dark);
+      c.set(35, 24, pal::kRed[4]);
       break;
+    }
     case 4:  // sparks
       for (int k = 0; k < 14; ++k) {
         const int x = 10 + int(hash3(k, 0, 8) % 28), y = 4 + int(hash3(k, 1, 8) % 30);

@@ -26,10 +26,14 @@ void bolt(Canvas& c, double x0, double x1, double y, double r, const Ramp& ramp,
 }
 
 Canvas weapon1(int f) {
+  // A short pulsing dart with sparks at both ends (one picture serves both ways).
   Canvas c(32, 8);
-  const double pulse = 1.0 + 0.5 * std::sin(f * 0.8);
-  bolt(c, 5, 26, 3.5, 3.0 + pulse * 0.4, pal::kYellow, 100 + f);
-  for (int k = 0; k < 3; ++k) c.set(int(hash3(k, f, 9) % 32), int(hash3(k, f, 10) % 8), pal::kYellow[3]);
+  const double grow = (f % 4) * 0.6;
+  bolt(c, 9 - grow, 22 + grow, 3.5, 2.6, pal::kYellow, 100 + f);
+  for (int k = 0; k < 4; ++k) {
+    const int x = (k % 2) ? 26 + int(hash3(k, f, 9) % 5) : 1 + int(hash3(k, f, 9) % 5);
+    c.set(x, 2 + int(hash3(k, f, 10) % 4), k < 2 ? pal::kYellow[4] : pal::kYellow[3]);
+  }
   return c;
 }
 
@@ -74,7 +78,7 @@ Canvas weapon4(int f) {
   c.shade(fins, pal::kRed, kClear);
   c.shade(body, pal::kSteel, kClear);
   c.rect(22, 5, 2, 4, pal::kRed[3]);
-  const int len = 7 + f * 2;
+  const int len = 5 + f * 3;
   for (int i = 0; i < len; ++i)
     for (int j = 4; j < 10; ++j) {
       const double d = std::abs(j - 6.5) / 3.0 + double(len - i) / len * 0.2;
