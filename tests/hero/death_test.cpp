@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 
 #include "hero/hero_steps.h"
@@ -123,6 +124,8 @@ struct BeatCase {
   int32_t firstPicture;
   int framesDrawn;
 };
+
+void PrintTo(const BeatCase& c, std::ostream* os) { *os << "delay " << c.zadershka; }
 
 class ExplosionBeat : public ::testing::TestWithParam<BeatCase> {};
 

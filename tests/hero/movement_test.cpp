@@ -2,6 +2,7 @@
 // walks and turns under both profiles, and F6 switching them mid-move.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "hero_fixture.h"
@@ -58,6 +59,8 @@ struct JumpCase {
   int32_t airbornePicture;                         // from pass 3 until the landing
   int32_t distance;                                // xpos moved (in the facing's direction) by the landing
 };
+
+void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.name; }
 
 class JumpTest : public Standing, public ::testing::WithParamInterface<JumpCase> {};
 
@@ -155,6 +158,8 @@ struct WalkCase {
   std::vector<std::pair<int, int32_t>> pictures;  // pass, picture after it
 };
 
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+
 class WalkTest : public Standing, public ::testing::WithParamInterface<WalkCase> {};
 
 TEST_P(WalkTest, MovesByTheWalkTableWithTheStepSound) {
@@ -228,6 +233,8 @@ struct TurnCase {
   std::vector<int32_t> pictures;  // after passes 1..12
   int32_t dxOfPass12;
 };
+
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
 class TurnTest : public Standing, public ::testing::WithParamInterface<TurnCase> {};
 
