@@ -3,6 +3,8 @@
 // and floors, 22..63 backdrops; each world draws them in its own materials.
 // World 1's frames 20 and 21 are force curtains: the hero walks through them
 // there, shots do not.
+#include <cmath>
+
 #include "art.h"
 #include "tilekit.h"
 
@@ -105,9 +107,21 @@ void backMain(Canvas& c, const Theme& t, int variant) {
       break;
   }
   if (t.style != Style::Tech && variant == 4) {
-    c.rect(20, 10, 8, 10, t.back[0]);
-    c.rect(21, 11, 6, 8, t.glow[2]);
-    c.rect(22, 12, 2, 3, t.glow[4]);
+    // An arched niche with a small light in it.
+    Mask niche(kT, kT);
+    niche.ellipse(16, 8, 31, 22).rect(16, 15, 16, 15);
+    c.paint(niche, t.back[0]);
+    c.hline(16, 31, 30, t.back[3]);
+    Mask flame(kT, kT);
+    flame.ellipse(22, 19, 25, 27);
+    c.paint(flame, t.glow[3]);
+    c.set(23, 22, t.glow[4]);
+    c.set(23, 23, t.glow[4]);
+    for (int y = 12; y < 30; ++y)
+      for (int x = 17; x < 31; ++x)
+        if (niche.get(x, y) && !flame.get(x, y) && std::abs(x - 23.5) + std::abs(y - 23) < 7 &&
+            dither(x, y, 5))
+          c.set(x, y, t.glow[1]);
   }
 }
 
@@ -165,20 +179,20 @@ Canvas tile(int k, const Theme& t) {
       techPanel(c, t.wall, t.glow, s);
       break;
     case 14:
-      bricks(c, t.wall2, t.back, s, 12);
+      bricks(c, t.brick, t.back, s, 12);
       break;
     case 15:
-      bricks(c, t.wall2, t.back, s, 12);
+      bricks(c, t.brick, t.back, s, 12);
       topCap(c, t.cap, s, 4);
       break;
     case 16:
-      stones(c, t.wall2, t.back, s);
+      stones(c, t.brick, t.back, s);
       break;
     case 17:
-      rock(c, t.style == Style::Lava ? t.wall : t.wall2, s);
+      rock(c, t.rock, s);
       break;
     case 18:
-      rock(c, t.style == Style::Lava ? t.wall : t.wall2, s);
+      rock(c, t.rock, s);
       topCap(c, t.cap, s, 5);
       break;
     case 19:
@@ -227,10 +241,10 @@ Canvas tile(int k, const Theme& t) {
       backCables(c, t.back, t.back2, s);
       break;
     case 33:
-      backWindow(c, t.wall, pal::kBlue, 0, s);
+      backWindow(c, t.wall, t.style == Style::Lava ? pal::kRed : pal::kBlue, 0, s);
       break;
     case 34:
-      backWindow(c, t.wall, pal::kBlue, 1, s);
+      backWindow(c, t.wall, t.style == Style::Lava ? pal::kRed : pal::kBlue, 1, s);
       break;
     case 35:
       backMesh(c, t.back, t.back2);
@@ -257,13 +271,13 @@ Canvas tile(int k, const Theme& t) {
       backLeaves(c, t.back, t.style == Style::Tech ? pal::kMoss : t.cap, s);
       break;
     case 43:
-      backWater(c, t.back2, pal::kWater, 0, s);
+      backWater(c, t.back2, t.liquid, 0, s);
       break;
     case 44:
-      backWater(c, t.back2, pal::kWater, 1, s);
+      backWater(c, t.back2, t.liquid, 1, s);
       break;
     case 45:
-      backWater(c, t.back2, pal::kWater, 2, s);
+      backWater(c, t.back2, t.liquid, 2, s);
       break;
     case 46:
       backMain(c, t, 0);
