@@ -137,6 +137,43 @@ Canvas roomView(const ArtSet& set, const worlds::RoomFile& room, bool withHero) 
   return c;
 }
 
+// The editor over a room: layers, grid squares, toolbar and pointer, as the
+// editor pass draws them (numbers left out).
+Canvas editorView(const ArtSet& set, const worlds::RoomFile& room) {
+  Canvas c(640, 480, kBlack);
+  const char* sheets[4] = {"tab1.png", "2plane.png", "tab4.png", "tab5.png"};
+  const int blocks[4] = {0, 1, 2, 5};
+  const Picture* bar = find(set, "tab2.png");
+  const std::pair<int, std::pair<int, int>> buttons[] = {{0, {240, 0}},   {1, {288, 0}},   {2, {0, 432}},
+                                                         {7, {576, 432}}, {10, {576, -1}}, {3, {188, 434}},
+                                                         {4, {238, 434}}, {5, {288, 434}}, {6, {338, 434}}};
+  for (const auto& [frame, pos] : buttons) c.blit(frameOf(*bar, frame), pos.first, pos.second);
+  drawText(c, "level_X", 0, 0, pal::kWhite);
+  drawText(c, "level_Y", 0, 10, pal::kWhite);
+  for (int k = 0; k < 4; ++k) {
+    const Picture* p = find(set, sheets[k]);
+    for (int cell = 0; cell < 104; ++cell) {
+      const int v = room.values[blocks[k] * 104 + cell];
+      if (v >= 0 && v < 64) c.blit(frameOf(*p, v), (cell % 13) * 48, 48 + (cell / 13) * 48);
+    }
+  }
+  const Canvas grid = find(set, "reshotka1.png")->image;
+  for (int cell = 0; cell < 104; ++cell) c.blit(grid, (cell % 13) * 48, 48 + (cell / 13) * 48);
+  c.blit(frameOf(*find(set, "MapEditor-Cursors.png"), 0), 300, 200);
+  return c;
+}
+
+// The first palette screen: the 64 tiles in rows of 13 over the grid.
+Canvas paletteView(const ArtSet& set, const std::string& sheet) {
+  Canvas c(640, 480, kBlack);
+  const Picture* p = find(set, sheet);
+  for (int f = 0; f < 64; ++f) c.blit(frameOf(*p, f), 48 * (f % 13), 48 + 48 * (f / 13));
+  const Canvas grid = find(set, "reshotka1.png")->image;
+  for (int cell = 0; cell < 104; ++cell) c.blit(grid, (cell % 13) * 48, 48 + (cell / 13) * 48);
+  drawText(c, "12", 336, 336, pal::kWhite);
+  return c;
+}
+
 }  // namespace
 
 bool writeContactSheets(const ArtSet& set, const std::string& outDir, std::string& error) {
@@ -178,7 +215,10 @@ bool writeContactSheets(const ArtSet& set, const std::string& outDir, std::strin
   quitPlay.blit(find(set, "sprites/exit.png")->image, 150, 200);
   quitPlay.blit(find(set, "sprites/load2.png")->image, 10, 48);
   return out("compose_loading.png", loading) && out("compose_quit_title.png", quit) &&
-         out("compose_quit_play.png", quitPlay);
+         out("compose_quit_play.png", quitPlay) &&
+         out("compose_editor.png", editorView(set, rooms.front())) &&
+         out("compose_palette_tiles.png", paletteView(set, "tab1.png")) &&
+         out("compose_palette_objects.png", paletteView(set, "2plane.png"));
 }
 
 }  // namespace art

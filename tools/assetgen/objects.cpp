@@ -432,7 +432,7 @@ Canvas objectFrame(int k, int world) {
         sc::railing(c, l, k - 48);
       break;
     case 51:
-      sc::sign(c, l, "DANGER", l.warm);
+      sc::sign(c, l, "ALERT", l.warm);
       break;
     case 52:
       sc::fan(c, l, 1);
