@@ -52,6 +52,8 @@ class Json {
     out_ << "}";
     first_ = false;
   }
+  void raw(const char* text) { out_ << text; }
+  void restart() { first_ = true; }
   std::string done() {
     out_ << "}";
     return out_.str();
@@ -84,6 +86,21 @@ void shell(Json& j, const Shell& x) {
   SKV_NUM(x, ykr); SKV_NUM(x, setka); SKV_NUM(x, teleport_cifri);
 }
 
+template <size_t N>
+void shots(Json& j, const char* name, const ShotSlot (&slots)[N]) {
+  j.key(name);
+  j.raw("[");
+  for (size_t k = 0; k < N; ++k) {
+    const ShotSlot& x = slots[k];
+    j.raw(k ? ",{" : "{");
+    j.restart();
+    SKV_NUM(x, x); SKV_NUM(x, y); SKV_NUM(x, speed); SKV_NUM(x, go); SKV_NUM(x, goR); SKV_NUM(x, scet);
+    SKV_NUM(x, frame); SKV_NUM(x, pula);
+    j.raw("}");
+  }
+  j.raw("]");
+}
+
 void hero(Json& j, const Hero& x) {
   SKV_NUM(x, xpos); SKV_NUM(x, ypos); SKV_NUM(x, playerRazworot); SKV_NUM(x, playerSprite_time);
   SKV_NUM(x, konec_poworota); SKV_NUM(x, player_sprite); SKV_NUM(x, player_shag); SKV_NUM(x, shagi);
@@ -93,25 +110,46 @@ void hero(Json& j, const Hero& x) {
   j.num("ySinus", double(x.ySinus));
   SKV_NUM(x, padenie); SKV_NUM(x, prizhok); SKV_NUM(x, uskorenie);
   SKV_NUM(x, teleport); SKV_NUM(x, tele_sprite); SKV_NUM(x, tabt_y1); SKV_NUM(x, tabt_y2); SKV_NUM(x, end_level);
-  SKV_NUM(x, respaun); SKV_NUM(x, death); SKV_NUM(x, death_time);
+  SKV_NUM(x, respaun); SKV_NUM(x, death); SKV_NUM(x, death_time); SKV_NUM(x, wzriw); SKV_NUM(x, zadershka_boom);
   j.array("boom", x.boom, 1, 20);
   j.array("Frame_boom", x.Frame_boom, 1, 20);
   j.array("xboom", x.xboom, 1, 20);
   j.array("yboom", x.yboom, 1, 20);
   SKV_NUM(x, weapon_energy); SKV_NUM(x, weapon); SKV_NUM(x, power); SKV_NUM(x, weapon_block);
   SKV_NUM(x, weapon1_speed);
+  shots(j, "w1", x.w1);
+  shots(j, "w2", x.w2);
+  shots(j, "w3", x.w3);
+  shots(j, "w4", x.w4);
+  shots(j, "w5", x.w5);
   j.array("weapon_go", x.weapon_go, 1, 5);
   SKV_NUM(x, weapon4_pula2);
   SKV_NUM(x, chip); SKV_NUM(x, take_chip); SKV_NUM(x, take_weapon); SKV_NUM(x, indicator_chip_time);
+  SKV_NUM(x, weapon_indikator);
 }
 
 void pass(Json& j, const CellPass& x) {
+  j.array("a", x.a, 1, 14);
+  j.array("b", x.b, 1, 9);
   SKV_NUM(x, cc); SKV_NUM(x, cc3); SKV_NUM(x, cl); SKV_NUM(x, cr); SKV_NUM(x, cu); SKV_NUM(x, ww);
+  SKV_NUM(x, ww2); SKV_NUM(x, ww3); SKV_NUM(x, ww4); SKV_NUM(x, ww5); SKV_NUM(x, ww6); SKV_NUM(x, ww7);
+  SKV_NUM(x, poison_max); SKV_NUM(x, pp_speed); SKV_NUM(x, pp1); SKV_NUM(x, pp2); SKV_NUM(x, pp3); SKV_NUM(x, pp4);
+  SKV_NUM(x, exit_frame); SKV_NUM(x, exit_frame2);
+  j.array("mig", x.mig, 1, 12);
+  SKV_NUM(x, mt0); SKV_NUM(x, mt1); SKV_NUM(x, mt2); SKV_NUM(x, mt3); SKV_NUM(x, mt4); SKV_NUM(x, tabf3_max);
+  SKV_NUM(x, maxf4_time); SKV_NUM(x, mm1); SKV_NUM(x, mm2); SKV_NUM(x, mm3); SKV_NUM(x, mm4); SKV_NUM(x, mm5);
+  SKV_NUM(x, mm6); SKV_NUM(x, mm7); SKV_NUM(x, nps); SKV_NUM(x, nps2); SKV_NUM(x, nps3); SKV_NUM(x, npxb);
+  SKV_NUM(x, npxc);
   SKV_NUM(x, i); SKV_NUM(x, i2);
 }
 
-void cells(Json& j, const Room& r) {
+void editor(Json& j, const Editor& x) {
+  SKV_NUM(x, tt); SKV_NUM(x, tt2); SKV_NUM(x, tt3);
+}
+
+void cells(Json& j, const Room& r, const CellPass& pass) {
   j.open("cells");
+  j.array("pfire", pass.pfire.data(), 1, kCells);
   j.array("tabf", r.tabf.data(), 1, kCells);
   j.array("tabf3", r.tabf3.data(), 1, kCells);
   j.array("tabf4", r.tabf4.data(), 1, kCells);
@@ -139,6 +177,14 @@ void cells(Json& j, const Room& r) {
 
 #undef SKV_NUM
 
+// Adding a member to a state struct changes its size: add it to the dump too.
+static_assert(sizeof(Shell) == 36 * sizeof(int32_t), "a Shell member is missing from the dump");
+static_assert(sizeof(ShotSlot) == 8 * sizeof(int32_t), "a ShotSlot member is missing from the dump");
+static_assert(sizeof(CellPass) == (15 + 10 + 13 + 105 + 41) * sizeof(int32_t), "a CellPass member is missing");
+static_assert(sizeof(Editor) == 3 * sizeof(int32_t), "an Editor member is missing from the dump");
+static_assert(sizeof(Room) == 22 * sizeof(CellTable), "a Room table is missing from the dump");
+static_assert(sizeof(Hero) == (44 + 4 * 21 + 16 * 8 + 6) * sizeof(int32_t), "a Hero member is missing from the dump");
+
 }  // namespace
 
 std::string dumpState(const GameState& s, const char* screen, int64_t frame,
@@ -149,7 +195,8 @@ std::string dumpState(const GameState& s, const char* screen, int64_t frame,
   shell(j, s.shell);
   hero(j, s.hero);
   pass(j, s.pass);
-  if (withCells) cells(j, s.room);
+  editor(j, s.editor);
+  if (withCells) cells(j, s.room, s.pass);
   j.strings("sounds", sounds);
   return j.done();
 }

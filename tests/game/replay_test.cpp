@@ -1,0 +1,80 @@
+// The replay tool as a black box: scripts in, JSON lines out.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace {
+
+struct ReplayRun {
+  std::vector<std::string> lines;
+  int status = -1;
+};
+
+ReplayRun replay(const std::string& gameDir, const std::string& script, const std::string& args) {
+  testsupport::writeWholeFile(gameDir + "/script.txt", script);
+  const std::string cmd = std::string(SKV_REPLAY) + " --game-dir " + gameDir + " --script " + gameDir +
+                          "/script.txt " + args + " 2>/dev/null";
+  ReplayRun run;
+  FILE* pipe = popen(cmd.c_str(), "r");
+  if (!pipe) return run;
+  std::string line;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) {
+    if (c == '\n') {
+      run.lines.push_back(line);
+      line.clear();
+    } else {
+      line += char(c);
+    }
+  }
+  run.status = pclose(pipe);
+  return run;
+}
+
+bool has(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST(Replay, HowARunEnds) {
+  struct Case {
+    const char* name;
+    const char* script;
+    const char* args;
+    const char* lastLine;
+  };
+  const Case cases[] = {
+      {"frames", "# nothing pressed\n", "--frames 20", R"({"end":"frames"})"},
+      {"program", "101 down Space\n103 up Space\n230 tap F12\n", "--frames 400", R"({"end":"program","status":0})"},
+      {"quit question waits", "101 tap Esc\n", "--frames 400", R"({"end":"input"})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempDir dir;
+    testsupport::makeGameDir(dir.path());
+    const ReplayRun run = replay(dir.path(), c.script, c.args);
+    EXPECT_EQ(run.status, 0);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines.back(), c.lastLine);
+  }
+}
+
+TEST(Replay, DumpsNamedMembersAndSoundsAndIsRepeatable) {
+  testsupport::TempDir a, b;
+  testsupport::makeGameDir(a.path());
+  testsupport::makeGameDir(b.path());
+  const char* script = "101 down Space\n103 up Space\n";
+  const ReplayRun first = replay(a.path(), script, "--frames 260 --dump 1,101,260 --cells");
+  const ReplayRun second = replay(b.path(), script, "--frames 260 --dump 1,101,260 --cells");
+  ASSERT_EQ(first.lines.size(), 4u);
+  EXPECT_EQ(first.lines, second.lines) << "the same script gives the same run";
+  EXPECT_TRUE(has(first.lines[0], R"("frame":1,"screen":"loading")"));
+  EXPECT_TRUE(has(first.lines[0], R"("load3_time":20)"));
+  EXPECT_TRUE(has(first.lines[1], R"("screen":"loading")")) << "Space starts a new game in the title's first frame";
+  EXPECT_TRUE(has(first.lines[1], R"("sounds":["sounds\\intro.ogg"])")) << "the title music of play start";
+  EXPECT_TRUE(has(first.lines[2], R"("screen":"game")"));
+  EXPECT_TRUE(has(first.lines[2], R"("old_level_X":1,"old_level_Y":1,"oldX":144,"oldY":253)"));
+  EXPECT_TRUE(has(first.lines[2], R"("cells":{"pfire":[100,110,)"));
+}
