@@ -108,8 +108,12 @@ TEST_F(BuiltPictures, EveryPictureLoadsWithItsFrameGrid) {
     const plat::Image* img = load(s.path, s.w, s.h, s.frames);
     if (!img) continue;
     EXPECT_EQ(img->frames, s.frames);
-    if (s.w) EXPECT_EQ(img->width, s.w);
-    if (s.h) EXPECT_EQ(img->height, s.h);
+    if (s.w) {
+      EXPECT_EQ(img->width, s.w);
+    }
+    if (s.h) {
+      EXPECT_EQ(img->height, s.h);
+    }
   }
   for (int k = 1; k <= 34; ++k) {
     const plat::Image* img = load("sprites/qd" + std::to_string(k) + ".png", 0, 0, 1);
@@ -167,7 +171,9 @@ TEST_F(BuiltPictures, PointerHitsWithItsTipOnly) {
   EXPECT_TRUE(solidAt(*img, 6, 0, 0)) << "the hit frame is solid at the tip";
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 40; ++x)
-      if (x > 1 || y > 1) EXPECT_FALSE(solidAt(*img, 6, x, y)) << "hit frame solid at " << x << "," << y;
+      if (x > 1 || y > 1) {
+        EXPECT_FALSE(solidAt(*img, 6, x, y)) << "hit frame solid at " << x << "," << y;
+      }
 }
 
 TEST_F(BuiltPictures, GridSquareIsAnOutline) {

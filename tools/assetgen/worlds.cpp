@@ -116,7 +116,7 @@ int objectValue(char ch) {
     case ']':
       return 50;
     case 'D':
-      return 51;  // danger sign
+      return 51;  // alert sign
     case 'u':
       return 53;  // vines
     case 't':
