@@ -10,7 +10,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -211,15 +210,25 @@ std::vector<std::string> roomFiles(const std::string& folder) {
   return out;
 }
 
+// A decimal integer, "-" before negatives, ended by CR LF.
+bool isNumberLine(const std::string& line) {
+  size_t k = line.size() > 0 && line[0] == '-' ? 1 : 0;
+  const size_t digits = line.size() >= 2 ? line.size() - 2 : 0;
+  if (line.size() < k + 3 || line.compare(digits, 2, "\r\n") != 0) return false;
+  for (; k < digits; ++k) {
+    if (line[k] < '0' || line[k] > '9') return false;
+  }
+  return true;
+}
+
 std::vector<int> readRoom(const std::string& path) {
   const std::string text = readWholeFile(path);
   std::vector<int> values;
-  static const std::regex kLine("-?[0-9]+\r\n");
   size_t at = 0;
   while (at < text.size()) {
     const size_t end = text.find('\n', at);
     const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at + 1);
-    EXPECT_TRUE(std::regex_match(line, kLine)) << path << " line " << values.size() + 1;
+    EXPECT_TRUE(isNumberLine(line)) << path << " line " << values.size() + 1;
     values.push_back(std::atoi(line.c_str()));
     if (end == std::string::npos) break;
     at = end + 1;
