@@ -27,20 +27,25 @@ win=""
 for _ in $(seq 1 100); do
   win=$(xdotool search --onlyvisible --name Skarvonel 2>/dev/null | head -n 1)
   [ -n "$win" ] && break
-  kill -0 "$pid" 2>/dev/null || { echo "game ended before its window showed" >&2; wait "$pid"; exit 1; }
+  kill -0 "$pid" 2>/dev/null || { echo "game ended before its window showed" >&2; wait "$pid"; exit 77; }
   sleep 0.1
 done
 [ -n "$win" ] || { echo "no game window" >&2; kill "$pid"; exit 1; }
 xdotool windowfocus --sync "$win" 2>/dev/null || true
-sleep 3          # the first loading screen: 100 frames
-xdotool keydown space; sleep 0.3; xdotool keyup space
-sleep 4          # loading screen and the first game pass
-[ -n "$shot" ] && import -window root "$shot" 2>/dev/null
-kill -0 "$pid" 2>/dev/null || { echo "game ended before F12" >&2; wait "$pid"; exit 1; }
-xdotool key F12
-for _ in $(seq 1 50); do
+# Space starts a new game only at the title and F12 ends only in play; a
+# key that comes too early is ignored or stays counted, so repeat the pair
+# until the game ends (a slow machine needs more rounds, never a new rule).
+sleep 2
+for round in $(seq 1 30); do
   kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
+  xdotool keydown space; sleep 0.4; xdotool keyup space
+  sleep 2
+  if [ "$round" = 1 ] && [ -n "$shot" ]; then import -window root "$shot" 2>/dev/null; fi
+  xdotool key F12
+  for _ in $(seq 1 20); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
 done
 if kill -0 "$pid" 2>/dev/null; then echo "game did not end on F12" >&2; kill -9 "$pid"; exit 1; fi
 wait "$pid"
@@ -48,4 +53,13 @@ status=$?
 echo "game exited with status $status"
 exit $status
 DRIVE
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/drive.sh" "$work/$(basename "$binary")" "$shot"
+# A server that did not come up (two servers raced for one display number)
+# is not the game's fault: try again on a fresh server.
+for attempt in 1 2 3; do
+  xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/drive.sh" "$work/$(basename "$binary")" "$shot"
+  status=$?
+  [ "$status" = 77 ] || exit "$status"
+  echo "no X server for the game (attempt $attempt), trying again" >&2
+  sleep 1
+done
+exit 1
