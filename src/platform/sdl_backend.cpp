@@ -159,8 +159,12 @@ bool SdlBackend::open(std::string& error) {
     width = desktop.w;
     height = desktop.h;
   }
-  window_ = SDL_CreateWindow("Skarvonel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             inWindow ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // Full screen is asked for after the window exists: a window created
+  // full screen on a bare X server is placed and sized by guesswork.
+  window_ = inWindow ? SDL_CreateWindow("Skarvonel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                        height, 0)
+                     : SDL_CreateWindow("Skarvonel", 0, 0, width, height, SDL_WINDOW_BORDERLESS);
+  if (window_ && !inWindow) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (!window_) {
     error = std::string("cannot create the window (SDL: ") + SDL_GetError() + ")";
     shutdown();
