@@ -14,14 +14,14 @@ namespace roomtest {
 
 namespace {
 
-struct SheetSpec {
+struct SheetDef {
   Sheet sheet;
   const char* name;
   int size;    // frame width and height
   int frames;  // in rows of 8
 };
 
-constexpr SheetSpec kSpecs[] = {
+constexpr SheetDef kSheetDefs[] = {
     {kTiles, "c_tab.png", 48, 64},       {kObjects, "c_tab3.png", 48, 64}, {kOccupants, "c_tab4.png", 48, 64},
     {kForeground, "c_tab5.png", 48, 64}, {kBullets, "c_pulya.png", 48, 8}, {kShell, "c_shell.png", 16, 1},
     {kMark, "c_mark.png", 16, 1},
@@ -49,17 +49,17 @@ int32_t& handleOf(Assets& as, Sheet sheet) {
 
 // Frame 0 of a multi-frame sheet is see-through; every other frame is one
 // solid colour made of the sheet number (red) and the frame number (green).
-void writeSheet(const std::string& path, const SheetSpec& spec) {
-  const int cols = spec.frames < 8 ? spec.frames : 8;
-  const int rows = (spec.frames + 7) / 8;
-  const int w = cols * spec.size, h = rows * spec.size;
+void writeSheet(const std::string& path, const SheetDef& sheetDef) {
+  const int cols = sheetDef.frames < 8 ? sheetDef.frames : 8;
+  const int rows = (sheetDef.frames + 7) / 8;
+  const int w = cols * sheetDef.size, h = rows * sheetDef.size;
   std::vector<uint8_t> rgba(size_t(w) * h * 4, 0);
-  for (int f = 0; f < spec.frames; ++f) {
-    const bool clear = spec.frames > 1 && f == 0;
-    for (int y = 0; y < spec.size; ++y) {
-      for (int x = 0; x < spec.size; ++x) {
-        uint8_t* px = &rgba[(size_t((f / 8) * spec.size + y) * w + (f % 8) * spec.size + x) * 4];
-        px[0] = uint8_t(32 * spec.sheet);
+  for (int f = 0; f < sheetDef.frames; ++f) {
+    const bool clear = sheetDef.frames > 1 && f == 0;
+    for (int y = 0; y < sheetDef.size; ++y) {
+      for (int x = 0; x < sheetDef.size; ++x) {
+        uint8_t* px = &rgba[(size_t((f / 8) * sheetDef.size + y) * w + (f % 8) * sheetDef.size + x) * 4];
+        px[0] = uint8_t(32 * sheetDef.sheet);
         px[1] = uint8_t(4 * f);
         px[2] = 200;
         px[3] = clear ? 0 : 255;
@@ -82,12 +82,12 @@ RoomRig::RoomRig() {
 void RoomRig::mkdir(const std::string& rel) const { std::filesystem::create_directories(file(rel)); }
 
 void loadColourSheets(RoomRig& r) {
-  for (const SheetSpec& spec : kSpecs) {
-    writeSheet(r.file(spec.name), spec);
-    int32_t& handle = handleOf(r.s->assets, spec.sheet);
-    handle = spec.frames == 1 ? r.p().LoadImage(spec.name)
-                              : r.p().LoadAnimImage(spec.name, spec.size, spec.size, 0, spec.frames);
-    ASSERT_NE(handle, 0) << spec.name;
+  for (const SheetDef& sheetDef : kSheetDefs) {
+    writeSheet(r.file(sheetDef.name), sheetDef);
+    int32_t& handle = handleOf(r.s->assets, sheetDef.sheet);
+    handle = sheetDef.frames == 1 ? r.p().LoadImage(sheetDef.name)
+                              : r.p().LoadAnimImage(sheetDef.name, sheetDef.size, sheetDef.size, 0, sheetDef.frames);
+    ASSERT_NE(handle, 0) << sheetDef.name;
   }
   for (int c = 1; c <= kCells; ++c) {
     r.s->room.ppy[c] = 700;

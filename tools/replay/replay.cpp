@@ -68,10 +68,10 @@ Options parse(int argc, char** argv) {
       std::string item;
       while (std::getline(ss, item, ',')) o.dump.insert(toFrame(item));
     } else if (arg == "--shot") {
-      const std::string spec = value();
-      const size_t colon = spec.find(':');
+      const std::string shot = value();
+      const size_t colon = shot.find(':');
       if (colon == std::string::npos) usage("--shot takes FRAME:FILE.png");
-      o.shots[toFrame(spec.substr(0, colon))].push_back(spec.substr(colon + 1));
+      o.shots[toFrame(shot.substr(0, colon))].push_back(shot.substr(colon + 1));
     } else if (arg == "--cells") {
       o.cells = true;
     } else {
