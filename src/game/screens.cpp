@@ -38,11 +38,20 @@ void titlePicture(GameState& s, plat::Platform& p) {
   if (sh.channel4 == 0) sh.channel4 = p.PlaySound(s.assets.sound4);
 }
 
-// What a loading screen that starts play needs, shared by new game, save
-// load and next world.
-void startLoading(GameState& s, plat::Platform& p) {
+// Space at either title: the loading screen that starts play, with the
+// chips cleared and the second state-file set wiped.
+void startPlayLoading(GameState& s, plat::Platform& p) {
   s.shell.load_time = plat::FloatToInt(p.Rnd(50));
   s.shell.go = 1;
+  s.shell.zatichka_2 = 1;
+  s.hero.chip = 0;
+  s.hero.indicator_chip_time = 0;
+}
+
+// Esc at either title raises the quit question, which then runs.
+void titleEsc(GameState& s, plat::Platform& p) {
+  if (p.KeyHit(27) >= 1) s.shell.quit2 = 1;
+  if (s.shell.quit2 == 1) titleQuitQuestion(s, p);
 }
 
 // F3 at the title. False when the title goes on (the save file exists
@@ -159,21 +168,18 @@ Screen titleFrame(GameState& s, plat::Platform& p) {
   Shell& sh = s.shell;
   titlePicture(s, p);
   if (p.KeyDown(32)) {  // new game
-    startLoading(s, p);
+    startPlayLoading(s, p);
     sh.old_level_X = 1;
     sh.old_level_Y = 1;
     sh.oldX = 144;
     sh.oldY = 253;
-    sh.zatichka_2 = 1;
-    s.hero.chip = 0;
-    s.hero.indicator_chip_time = 0;
     p.StopChannel(sh.channel4);
     return Screen::Loading;
   }
-  if (p.KeyHit(27) >= 1) sh.quit2 = 1;
-  if (sh.quit2 == 1) titleQuitQuestion(s, p);
-  if (p.KeyHit(114) == 1 && loadSaveFile(s, p)) {
-    startLoading(s, p);
+  titleEsc(s, p);
+  if (p.KeyHit(114) == 1 && loadSaveFile(s, p)) {  // save-file load keeps the chips
+    sh.load_time = plat::FloatToInt(p.Rnd(50));
+    sh.go = 1;
     p.StopChannel(sh.channel4);
     return Screen::Loading;
   }
@@ -186,16 +192,12 @@ Screen nextWorldFrame(GameState& s, plat::Platform& p) {
   Shell& sh = s.shell;
   titlePicture(s, p);
   if (p.KeyDown(32)) {  // next world
-    startLoading(s, p);
-    sh.zatichka_2 = 1;
-    s.hero.chip = 0;
-    s.hero.indicator_chip_time = 0;
+    startPlayLoading(s, p);
     enterWorld(s, p);
     p.StopChannel(sh.channel4);
     return Screen::Loading;
   }
-  if (p.KeyHit(27) >= 1) sh.quit2 = 1;
-  if (sh.quit2 == 1) titleQuitQuestion(s, p);
+  titleEsc(s, p);
   p.Flip(-1);
   p.Cls();
   return Screen::NextWorldTitle;

@@ -313,3 +313,63 @@ TEST(RoomChanges, WorldOneRowTimersAndUnwritableStateFolderWarns) {
   EXPECT_EQ(s->room.tabf3_time[104], 0);
   EXPECT_TRUE(fs::exists(rig.dir.file("level_zatichki3/x0y0.txt")));
 }
+
+TEST(Screens, NextWorldTitleLoadsTheWorldsSheetsAndCheckpoint) {
+  struct Case {
+    int32_t l;
+    bool tab, tab3, tab4, checkpoint;
+  };
+  const Case cases[] = {
+      {1, true, true, true, true},    {2, false, false, false, false}, {9, true, true, true, true},
+      {10, true, false, false, true}, {11, true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.l);
+    GameHarness h;
+    toTitle(h);
+    GameState& s = *h.s;
+    s.shell.l = c.l;
+    s.shell.old_level_X = 7;
+    s.shell.old_level_Y = 8;
+    s.shell.oldX = 300;
+    s.shell.oldY = 100;
+    s.hero.chip = 3;
+    const Assets before = s.assets;
+    h.screen = Screen::NextWorldTitle;
+    h.stepOnce();
+    EXPECT_EQ(h.screen, Screen::NextWorldTitle) << "the title waits for Space";
+    EXPECT_TRUE(h.backend().played().size() == 1) << "no music at the next-world title";
+    h.backend().tap(h.frame() + 1, kSpace);
+    h.stepOnce();
+    ASSERT_EQ(h.screen, Screen::Loading);
+    EXPECT_EQ(s.assets.tab != before.tab, c.tab);
+    EXPECT_EQ(s.assets.tab3 != before.tab3, c.tab3);
+    EXPECT_EQ(s.assets.tab4 != before.tab4, c.tab4);
+    EXPECT_NE(s.assets.tab, 0);
+    const bool moved = s.shell.old_level_X == 1 && s.shell.old_level_Y == 1 && s.shell.oldX == 144 &&
+                       s.shell.oldY == 252;
+    EXPECT_EQ(moved, c.checkpoint);
+    EXPECT_EQ(s.hero.chip, 0);
+    EXPECT_EQ(s.shell.zatichka_2, 1);
+    EXPECT_EQ(s.shell.go, 1);
+  }
+}
+
+TEST(HotKeys, F5MakesEveryPassWaitForAKey) {
+  GameHarness h;
+  toTitle(h);
+  newGame(h);
+  const int64_t f = h.frame();
+  h.backend().tap(f + 1, 116);  // F5: this very pass waits before it is shown
+  h.backend().tap(f + 50, 88);  // X and Z, far later in the script: each wait takes the next press
+  h.backend().tap(f + 60, 90);
+  h.runTo(f + 1);
+  ASSERT_FALSE(h.inputExhausted);
+  EXPECT_EQ(h.s->shell.wait, 1);
+  h.stepOnce();
+  EXPECT_FALSE(h.inputExhausted);
+  EXPECT_EQ(h.frame(), f + 2);
+  h.stepOnce();  // nothing left to press: the game waits for ever
+  EXPECT_TRUE(h.inputExhausted);
+  EXPECT_EQ(h.frame(), f + 2);
+}
