@@ -418,20 +418,7 @@ TEST(ImageHandles, NoImageEndsTheRunNamingTheOperation) {
       {"ImagesCollide", [img](plat::Platform& p) { p.ImagesCollide(0, 0, 0, 0, img, 0, 0, 0); }},
       {"ImagesCollide", [img](plat::Platform& p) { p.ImagesCollide(img, 0, 0, 0, 7, 0, 0, 0); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.operation);
-    testing::internal::CaptureStderr();
-    int status = -1;
-    try {
-      c.call(*rig.p);
-    } catch (const plat::ProgramExit& e) {
-      status = e.status;
-    }
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 1);
-    EXPECT_NE(err.find("Attempt to access field or method of Null object"), std::string::npos) << err;
-    EXPECT_NE(err.find(c.operation), std::string::npos) << err;
-  }
+  for (const Case& c : cases) testsupport::expectNullObjectExit(*rig.p, c.operation, c.call);
 }
 
 // ---- writing ----

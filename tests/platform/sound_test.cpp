@@ -197,18 +197,7 @@ TEST(PlaySound, NullHandlesEndTheRun) {
       {"PlaySound", [](plat::Platform& p) { p.PlaySound(-1); }},
       {"StopChannel", [](plat::Platform& p) { p.StopChannel(0); }},
   };
-  for (const Case& c : cases) {
-    testing::internal::CaptureStderr();
-    int status = -1;
-    try {
-      c.call(*rig.p);
-    } catch (const plat::ProgramExit& e) {
-      status = e.status;
-    }
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 1) << c.operation;
-    EXPECT_NE(err.find(c.operation), std::string::npos) << err;
-  }
+  for (const Case& c : cases) testsupport::expectNullObjectExit(*rig.p, c.operation, c.call);
   EXPECT_TRUE(rig.backend->played().empty());
 }
 

@@ -55,6 +55,22 @@ void writeWholeFile(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+void expectNullObjectExit(plat::Platform& p, const std::string& operation,
+                          const std::function<void(plat::Platform&)>& call) {
+  SCOPED_TRACE(operation);
+  testing::internal::CaptureStderr();
+  int status = -1;
+  try {
+    call(p);
+  } catch (const plat::ProgramExit& e) {
+    status = e.status;
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.find("Attempt to access field or method of Null object"), std::string::npos) << err;
+  EXPECT_NE(err.find(operation), std::string::npos) << err;
+}
+
 HeadlessRig::HeadlessRig(bool gameDir) {
   if (gameDir) makeGameDir(dir.path());
   auto backend = std::make_unique<plat::HeadlessBackend>();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,11 @@ std::string builtGameDir();
 void makeGameDir(const std::string& dir);
 
 std::string readWholeFile(const std::string& path);
+
+// Runs `call` and expects it to end the run as a 0 handle does: status 1 and
+// the Null-object message naming `operation` on stderr.
+void expectNullObjectExit(plat::Platform& p, const std::string& operation,
+                          const std::function<void(plat::Platform&)>& call);
 void writeWholeFile(const std::string& path, const std::string& bytes);
 
 // A headless platform over a temporary folder. With `gameDir` true the
