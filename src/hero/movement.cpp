@@ -124,6 +124,16 @@ constexpr std::array<WalkRow, 10> kCoarseWalk = {{
 constexpr WalkProfile kFineWalkProfile{kFineWalk.data(), int(kFineWalk.size()), 20};
 constexpr WalkProfile kCoarseWalkProfile{kCoarseWalk.data(), int(kCoarseWalk.size()), 30};
 
+// A jump or fall is over: back on the ground, wall contacts forgotten.
+void endJump(Hero& h) {
+  h.prizhok5 = 0;
+  h.pr_time = 0;
+  h.block_left = 0;
+  h.block_right = 0;
+  h.block = 0;
+  h.ypos_sin = 0;
+}
+
 void fineJumpRow(GameState& s, plat::Platform& p) {
   Hero& h = s.hero;
   if (h.pr_time < 1 || h.pr_time > kFineJumpLast) return;  // no row: the clock runs on
@@ -138,14 +148,7 @@ void fineJumpRow(GameState& s, plat::Platform& p) {
     h.pr_time = 37;
     h.ypos_sin += 1;
   }
-  if (row.extra == JumpExtra::End) {
-    h.prizhok5 = 0;
-    h.pr_time = 0;
-    h.block_left = 0;
-    h.block_right = 0;
-    h.block = 0;
-    h.ypos_sin = 0;
-  }
+  if (row.extra == JumpExtra::End) endJump(h);
 }
 
 void coarseJumpRow(Hero& h) {
@@ -153,14 +156,7 @@ void coarseJumpRow(Hero& h) {
     if (row.pr_time != h.pr_time) continue;
     h.ypos += row.dy;
     h.xpos += row.dx * h.xpos_prijok;
-    if (row.pr_time == kCoarseJumpEnd) {
-      h.prizhok5 = 0;
-      h.pr_time = 0;
-      h.block_left = 0;
-      h.block_right = 0;
-      h.block = 0;
-      h.ypos_sin = 0;
-    }
+    if (row.pr_time == kCoarseJumpEnd) endJump(h);
     return;
   }
 }
@@ -232,14 +228,7 @@ void keyStep(Hero& h, plat::Platform& p) {
 
 void jumpStep(GameState& s, plat::Platform& p) {
   Hero& h = s.hero;
-  if (h.stop_prijok == 1) {  // landing; a standing hero passes here on every frame
-    h.pr_time = 0;
-    h.block = 0;
-    h.block_left = 0;
-    h.block_right = 0;
-    h.ypos_sin = 0;
-    h.prizhok5 = 0;
-  }
+  if (h.stop_prijok == 1) endJump(h);  // landing; a standing hero passes here on every frame
   if (h.stop_prijok == 0 && h.prizhok5 == 0) {  // fall start: nothing underfoot
     h.prizhok5 = 1;
     h.pr_time = 20;
