@@ -4,12 +4,11 @@
 
 #include "cellpass/visit_steps.h"
 #include "cellpass/working_copy.h"
+#include "platform/keys.h"
 
 namespace cellpass {
 
 namespace {
-
-constexpr int kKeyDown = 40;  // Down arrow
 
 // Head of the pass. cc, cc3, cl, cr and cu are assigned in worlds 0 and 1
 // only (world 1 only cc); any other world keeps what the last pass in world
@@ -78,7 +77,7 @@ void runVisit(Visit& v) {
   checkpointObject(v);                                     // 24
   exitOpening(v);                                          // 25
   cellTimer(v);                                            // 26
-  if (v.p.KeyDown(kKeyDown) == 1) useExitOrTeleporter(v);  // 27
+  if (v.p.KeyDown(plat::key::Down) == 1) useExitOrTeleporter(v);  // 27
   pickups(v);                                              // 28
   writeBack(v.s.room, v.cell, v.w);                        // 29
 }

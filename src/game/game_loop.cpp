@@ -5,6 +5,7 @@
 #include "cellpass/cellpass.h"
 #include "editor/editor.h"
 #include "game/shell_steps.h"
+#include "platform/keys.h"
 #include "hero/hero.h"
 #include "rooms/rooms.h"
 
@@ -40,11 +41,11 @@ constexpr bool saveBlinkShows(int32_t frame) {
 bool playQuitQuestion(GameState& s, plat::Platform& p) {
   Shell& sh = s.shell;
   for (;;) {
-    if (p.KeyHit(78) == 1) {
+    if (p.KeyHit(plat::key::N) == 1) {
       sh.quit = 0;
       sh.quit_time = -1;
     }
-    if (p.KeyHit(89) == 1) {
+    if (p.KeyHit(plat::key::Y) == 1) {
       sh.quit = 0;
       sh.quit_time = -1;
       sh.load_time = plat::FloatToInt(p.Rnd(40));
@@ -81,8 +82,8 @@ Screen gamePass(GameState& s, plat::Platform& p) {
 
 Flow frameEnd(GameState& s, plat::Platform& p) {
   Shell& sh = s.shell;
-  if (p.KeyHit(112) == 1) sh.text = sh.text + 1;  // F1
-  if (p.KeyHit(113) == 1) {                       // F2
+  if (p.KeyHit(plat::key::F1) == 1) sh.text = sh.text + 1;  // F1
+  if (p.KeyHit(plat::key::F2) == 1) {                       // F2
     sh.save_key = 1;
     writeSaveFile(sh, p);
   }
@@ -93,21 +94,21 @@ Flow frameEnd(GameState& s, plat::Platform& p) {
     sh.save_key = 0;
   }
   // Left Shift + F4; the F4 count is asked only while Left Shift is held.
-  if (p.KeyDown(160) == 1 && p.KeyHit(115) == 1) sh.editor = 1;
-  if (p.KeyHit(123) == 1) p.EndProgram();  // F12
-  if (p.KeyHit(116) == 1) {                // F5
+  if (p.KeyDown(plat::key::LShift) == 1 && p.KeyHit(plat::key::F4) == 1) sh.editor = 1;
+  if (p.KeyHit(plat::key::F12) == 1) p.EndProgram();  // F12
+  if (p.KeyHit(plat::key::F5) == 1) {                // F5
     sh.wait = sh.wait + 1;
     if (sh.wait > 1) sh.wait = 0;
   }
-  if (p.KeyHit(117) == 1) {  // F6
+  if (p.KeyHit(plat::key::F6) == 1) {  // F6
     s.hero.hotba = s.hero.hotba + 1;
     if (s.hero.hotba > 1) s.hero.hotba = 0;
   }
   if (sh.text > 1) sh.text = 0;
   if (sh.text == 0) drawOverlay(s, p);
   if (sh.wait == 1) p.WaitKey();
-  if (p.KeyHit(13) == 1) s.hero.death = 1;  // Enter
-  if (p.KeyHit(27) == 1) {                  // Esc
+  if (p.KeyHit(plat::key::Enter) == 1) s.hero.death = 1;  // Enter
+  if (p.KeyHit(plat::key::Esc) == 1) {                  // Esc
     sh.quit = 1;
     p.PlaySound(s.assets.sound14);
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/shell_steps.h"
+#include "platform/keys.h"
 #include "rooms/rooms.h"
 
 namespace game {
@@ -66,10 +67,10 @@ void roomChanges(GameState& s, plat::Platform& p) {
   Room& room = s.room;
 
   // 1. Room keys, each on any count above 0.
-  if (p.KeyHit(87) > 0) requestMove(sh, 1);  // W: up
-  if (p.KeyHit(83) > 0) requestMove(sh, 2);  // S: down
-  if (p.KeyHit(65) > 0) requestMove(sh, 3);  // A: left
-  if (p.KeyHit(68) > 0) requestMove(sh, 4);  // D: right
+  if (p.KeyHit(plat::key::W) > 0) requestMove(sh, 1);  // W: up
+  if (p.KeyHit(plat::key::S) > 0) requestMove(sh, 2);  // S: down
+  if (p.KeyHit(plat::key::A) > 0) requestMove(sh, 3);  // A: left
+  if (p.KeyHit(plat::key::D) > 0) requestMove(sh, 4);  // D: right
 
   // 2. Screen edges; there is no top edge. A later test wins.
   if (h.xpos > 596) {

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/shell_steps.h"
+#include "platform/keys.h"
 
 namespace game {
 
@@ -16,11 +17,11 @@ constexpr const char* kSaveFile = "save\\sk.txt";
 void titleQuitQuestion(GameState& s, plat::Platform& p) {
   Shell& sh = s.shell;
   for (;;) {
-    if (p.KeyHit(78) >= 1) {
+    if (p.KeyHit(plat::key::N) >= 1) {
       sh.quit2 = 0;
       sh.quit_time2 = -1;
     }
-    if (p.KeyHit(89) >= 1) p.EndProgram();
+    if (p.KeyHit(plat::key::Y) >= 1) p.EndProgram();
     p.TileImage(s.assets.setka2, 0, 0, 0);
     p.DrawImage(s.assets.exit_exit2, 30, 200, 0);
     sh.quit_time2 = sh.quit_time2 + 1;
@@ -50,7 +51,7 @@ void startPlayLoading(GameState& s, plat::Platform& p) {
 
 // Esc at either title raises the quit question, which then runs.
 void titleEsc(GameState& s, plat::Platform& p) {
-  if (p.KeyHit(27) >= 1) s.shell.quit2 = 1;
+  if (p.KeyHit(plat::key::Esc) >= 1) s.shell.quit2 = 1;
   if (s.shell.quit2 == 1) titleQuitQuestion(s, p);
 }
 
@@ -167,7 +168,7 @@ Screen playStart(GameState& s, plat::Platform& p) {
 Screen titleFrame(GameState& s, plat::Platform& p) {
   Shell& sh = s.shell;
   titlePicture(s, p);
-  if (p.KeyDown(32)) {  // new game
+  if (p.KeyDown(plat::key::Space)) {  // new game
     startPlayLoading(s, p);
     sh.old_level_X = 1;
     sh.old_level_Y = 1;
@@ -177,7 +178,7 @@ Screen titleFrame(GameState& s, plat::Platform& p) {
     return Screen::Loading;
   }
   titleEsc(s, p);
-  if (p.KeyHit(114) == 1 && loadSaveFile(s, p)) {  // save-file load keeps the chips
+  if (p.KeyHit(plat::key::F3) == 1 && loadSaveFile(s, p)) {  // save-file load keeps the chips
     sh.load_time = plat::FloatToInt(p.Rnd(50));
     sh.go = 1;
     p.StopChannel(sh.channel4);
@@ -191,7 +192,7 @@ Screen titleFrame(GameState& s, plat::Platform& p) {
 Screen nextWorldFrame(GameState& s, plat::Platform& p) {
   Shell& sh = s.shell;
   titlePicture(s, p);
-  if (p.KeyDown(32)) {  // next world
+  if (p.KeyDown(plat::key::Space)) {  // next world
     startPlayLoading(s, p);
     enterWorld(s, p);
     p.StopChannel(sh.channel4);

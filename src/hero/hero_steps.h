@@ -8,11 +8,6 @@
 
 namespace hero {
 
-// Key codes read by the movement keys (held, never consumed).
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyRight = 39;
-
 // ---- movement (movement.cpp) ----
 
 // Turns the hero toward `playerRazworot` one counter step per frame and

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "hero/hero_steps.h"
+#include "platform/keys.h"
 
 namespace hero {
 
@@ -190,8 +191,8 @@ void turnStep(Hero& h) {
 void keyStep(Hero& h, plat::Platform& p) {
   h.player_shag = 0;
   if (h.block3 == 1 || h.konec_poworota == 2 || h.block == 1) return;
-  const bool right = p.KeyDown(kKeyRight) != 0;
-  const bool left = p.KeyDown(kKeyLeft) != 0;
+  const bool right = p.KeyDown(plat::key::Right) != 0;
+  const bool left = p.KeyDown(plat::key::Left) != 0;
   if (right && left) return;  // Up is not read either
 
   if (h.block_right != 1) {
@@ -214,7 +215,7 @@ void keyStep(Hero& h, plat::Platform& p) {
   }
 
   // Up is read whatever the wall flags are.
-  const bool up = p.KeyDown(kKeyUp) != 0;
+  const bool up = p.KeyDown(plat::key::Up) != 0;
   auto takeOff = [&h](int32_t drift) {
     h.prizhok5 = 1;
     h.block = 1;
