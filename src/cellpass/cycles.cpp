@@ -1,6 +1,7 @@
 // The cell's own clocks: gas cycle, cannon cycle, blinking objects and the
 // cell timer.
 #include "cellpass/kind_steps.h"
+#include "cellpass/parking.h"
 #include "cellpass/visit_steps.h"
 
 namespace cellpass {
@@ -19,8 +20,6 @@ constexpr KindStep kBlinkers[] = {
 };
 // The pair 11/12 blinks in world 0 only.
 constexpr KindStep kBlinkersWorldZero[] = {{11, 16, 12}, {12, 32, 11}, {11, 48, 12}, {12, 64, 11}};
-
-constexpr int32_t kParkedShell = 700;
 
 }  // namespace
 
@@ -58,7 +57,7 @@ void cannonCycle(Visit& v) {
     w.i12 = w.i12 - c.pp_speed;
   }
   if (w.i10 > w.i11 + 100) {  // in every cell, whatever it holds
-    w.i12 = kParkedShell;
+    w.i12 = kShellParked;
     w.i10 = 0;
   }
 }

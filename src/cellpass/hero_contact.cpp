@@ -1,6 +1,7 @@
 // The hero against the current cell: contact deaths, hazards, solid tiles,
 // checkpoint, exit opening, exits and teleporters, pickups.
 #include "cellpass/hero_boxes.h"
+#include "cellpass/parking.h"
 #include "cellpass/visit_steps.h"
 
 namespace cellpass {
@@ -15,9 +16,6 @@ void startContactExplosion(Hero& h, int32_t x, int32_t y) {
   h.yboom[20] = y;
 }
 
-constexpr int32_t kParkedX = 700;      // a bullet that hit the hero
-constexpr int32_t kParkedShell = 700;  // shell offset of a parked shell
-
 }  // namespace
 
 // Every test runs only while `death` is 0, so the first deadly contact of a
@@ -30,17 +28,17 @@ void contactDeaths(Visit& v) {
   if (h.death == 0 && w.i8g < 3 && walkerBulletBox(w.i8, w.i8b, h.xpos, h.ypos)) {
     h.death = 1;
     startContactExplosion(h, w.i8, w.i8b);
-    w.i8 = kParkedX;
+    w.i8 = kBulletParkedX;
   }
   if (h.death == 0 && w.i8g == 3 && turretBulletBox(w.i8, w.i8b, h.xpos, h.ypos)) {
     h.death = 1;
     startContactExplosion(h, w.i8, w.i8b);
-    w.i8 = kParkedX;
+    w.i8 = kBulletParkedX;
   }
   if (h.death == 0 && w.i8g == 4 && verticalBulletBox(w.i8, w.i8b, h.xpos, h.ypos)) {
     h.death = 1;
     startContactExplosion(h, w.i8, w.i8b);
-    w.i8 = kParkedX;
+    w.i8 = kBulletParkedX;
   }
   // A4: a walker's body, by the occupant kind the visit began with (25, the
   // right-facing standing picture, does not kill).
@@ -55,7 +53,7 @@ void contactDeaths(Visit& v) {
   if (h.death == 0 && shellBox(v.X, S, h.xpos, h.ypos)) {
     h.death = 1;
     startContactExplosion(h, v.X - 10, S - 14);
-    w.i12 = kParkedShell;
+    w.i12 = kShellParked;
     w.i10 = 0;
   }
   // A6, A7: gas, by its live kind.

@@ -77,14 +77,16 @@ TEST_F(PassTest, DeadlyContactsAndTheirBoxes) {
   }
 }
 
-TEST_F(PassTest, KillingBulletIsParkedButKeepsFlying) {
+// The kill parks the bullet but leaves its state: it moves on from x 700 in
+// the same visit, and its owner's off-screen test then ends the flight.
+TEST_F(PassTest, KillingBulletIsParkedAndFliesOnUntilItsOffScreenTest) {
   bullet(room(), 0, 276, 200);
   room().npx_go[kBulletCell] = 1;
   putHero(kHx, kHy, 30);
   pass();
-  EXPECT_EQ(room().npx[kBulletCell], 700);
+  EXPECT_EQ(room().npx[kBulletCell], 708);
   EXPECT_EQ(room().npy[kBulletCell], 200);
-  EXPECT_EQ(room().npx_go[kBulletCell], 1);
+  EXPECT_EQ(room().npx_go[kBulletCell], 0);
 }
 
 TEST_F(PassTest, KillingShellIsParkedAndItsCannonRestarts) {
