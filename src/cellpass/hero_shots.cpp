@@ -1,13 +1,160 @@
-// Visit steps 2 to 6: the hero's shot slots against the current cell.
-// Not built yet: each step is an empty, named place in the visit order.
+// Visit steps 2 to 6: the hero's 16 shot slots against the current cell's
+// destructible object, solid tile, occupants and turrets. The tests read
+// shot positions only, never the flight flags.
+#include <array>
+
 #include "cellpass/visit_steps.h"
 
 namespace cellpass {
 
-void shotsAgainstDestructibleObjects(Visit&) {}
-void shotsAgainstSolidTiles(Visit&) {}
-void shotsAgainstOccupants(Visit&) {}
-void shotsAgainstTurrets(Visit&) {}
-void shotsAgainstWorldOneOccupants(Visit&) {}
+namespace {
+
+constexpr int32_t kCellSize = 48;
+
+// What a hit does to the shot and where its explosion goes, by weapon.
+struct ShotRules {
+  int32_t w, h;       // hit box of the shot's picture
+  int32_t wallBoomY;  // explosion y at a solid tile: sy + this
+  int32_t parkY;      // the shot is moved here by a hit that stops it
+  int32_t explosion;  // explosion slot; 0: the slot's own number
+};
+// Weapons 1..5 at [1]..[5].
+constexpr std::array<ShotRules, 6> kShotRules = {{
+    {},
+    {32, 8, -20, kShotParkY, 0},
+    {28, 10, -20, kShotParkY, 0},
+    {38, 45, 0, kShotParkY, 0},
+    {34, 14, -20, kShotParkY, 5},
+    {34, 76, 20, kWeapon5ParkY, 3},
+}};
+
+// One of the 16 slots with its weapon and its number in that weapon's ring.
+struct Shot {
+  ShotSlot& slot;
+  int weapon;
+  int number;  // 1..5
+  const ShotRules& rules() const { return kShotRules[size_t(weapon)]; }
+  int explosion() const { return rules().explosion > 0 ? rules().explosion : number; }
+};
+
+// Every slot, in the order each family tests them: weapon 1 a..e, weapon 2
+// a..c, weapon 3 a..e, weapon 4 a, weapon 5 a and b.
+template <typename F>
+void eachShot(Hero& h, F&& test) {
+  auto ring = [&](ShotSlot* slots, int n, int weapon) {
+    for (int k = 0; k < n; ++k) test(Shot{slots[k], weapon, k + 1});
+  };
+  ring(h.w1, 5, 1);
+  ring(h.w2, 3, 2);
+  ring(h.w3, 5, 3);
+  ring(h.w4, 1, 4);
+  ring(h.w5, 2, 5);
+}
+
+// The shot's box and the 48 x 48 square at (left, top) overlap (strictly).
+bool hits(const Shot& shot, int32_t left, int32_t top) {
+  const ShotSlot& s = shot.slot;
+  const ShotRules& r = shot.rules();
+  return s.x > left - r.w && s.x < left + kCellSize && s.y > top - r.h && s.y < top + kCellSize;
+}
+
+void startExplosion(Hero& h, int slot, int32_t x, int32_t y) {
+  h.boom[slot] = 1;
+  h.Frame_boom[slot] = 0;
+  h.xboom[slot] = x;
+  h.yboom[slot] = y;
+}
+
+// Ends a shot by a hit: clears the flag its weapon loses and parks it above
+// the screen (y only). A weapon-3 shot launched facing right, and shots of
+// weapons 4 and 5, keep their flags and fly on out of sight.
+void stopShot(const Shot& shot) {
+  ShotSlot& s = shot.slot;
+  if (shot.weapon == 1) {
+    s.go = 0;
+    s.scet = 0;
+  } else if (shot.weapon == 2 || shot.weapon == 3) {
+    s.go = 0;
+  }
+  s.y = shot.rules().parkY;
+}
+
+// The object or cell-square families: the shot is always stopped.
+void hitCell(Visit& v, const Shot& shot, int32_t boomX, int32_t boomY, bool sound) {
+  startExplosion(v.s.hero, shot.explosion(), boomX, boomY);
+  stopShot(shot);
+  if (sound) v.p.PlaySound(v.s.assets.sound1);
+}
+
+// The occupant families tested at the occupant's x: weapon 4 passes through
+// silently; weapon 5 clears the live occupant kind at once and explodes at
+// the cell's corner.
+void hitOccupant(Visit& v, const Shot& shot) {
+  v.w.i20 = 1;
+  const int32_t occupantX = v.X + v.w.i6;
+  if (shot.weapon == 4) {
+    startExplosion(v.s.hero, shot.explosion(), occupantX, v.Y);
+    return;
+  }
+  if (shot.weapon == 5) {
+    v.w.i7 = 0;
+    hitCell(v, shot, v.X, v.Y, true);
+    return;
+  }
+  hitCell(v, shot, occupantX, v.Y, true);
+}
+
+void shotsAgainstOccupantAt(Visit& v) {
+  eachShot(v.s.hero, [&](const Shot& shot) {
+    if (hits(shot, v.X + v.w.i6, v.Y)) hitOccupant(v, shot);
+  });
+}
+
+}  // namespace
+
+void shotsAgainstDestructibleObjects(Visit& v) {
+  const CellPass& c = v.s.pass;
+  // The used-up flag is tested per shot: the first hit destroys the object
+  // and later shots fly on through it.
+  eachShot(v.s.hero, [&](const Shot& shot) {
+    if (v.w.i4 > c.ww2 && v.w.i4 < c.ww3 && v.w.i5 == 0 && hits(shot, v.X, v.Y)) {
+      v.w.i5 = 1;
+      hitCell(v, shot, v.X, v.Y, true);
+    }
+  });
+}
+
+void shotsAgainstSolidTiles(Visit& v) {
+  if (v.w.i3 >= v.s.pass.ww) return;
+  eachShot(v.s.hero, [&](const Shot& shot) {
+    if (!hits(shot, v.X, v.Y)) return;
+    const ShotSlot& s = shot.slot;
+    hitCell(v, shot, s.x - 10, s.y + shot.rules().wallBoomY, false);
+  });
+}
+
+// No guard: every shot that overlaps the occupant in this visit hits it.
+// `i4b` keeps the kind the visit began with, whatever the hits do.
+void shotsAgainstOccupants(Visit& v) {
+  const CellPass& c = v.s.pass;
+  if (v.w.i4b > c.ww4 && v.w.i4b < c.ww5) shotsAgainstOccupantAt(v);
+}
+
+void shotsAgainstTurrets(Visit& v) {
+  if (v.w.i4b >= 46 && v.w.i4b <= 51) shotsAgainstOccupantAt(v);
+}
+
+// World 1 only (the visit's gate). Occupants 43..45 are hit on the cell's
+// square and stop every shot, weapon 4's too; 33..36 as other occupants.
+void shotsAgainstWorldOneOccupants(Visit& v) {
+  if (v.w.i4b >= 43 && v.w.i4b <= 45) {
+    eachShot(v.s.hero, [&](const Shot& shot) {
+      if (!hits(shot, v.X, v.Y)) return;
+      v.w.i20 = 1;
+      hitCell(v, shot, v.X, v.Y, true);
+    });
+  }
+  if (v.w.i4b >= 33 && v.w.i4b <= 36) shotsAgainstOccupantAt(v);
+}
 
 }  // namespace cellpass

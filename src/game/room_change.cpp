@@ -38,11 +38,11 @@ constexpr int32_t worldOneRowTimer(int cell) { return 28 - 4 * (cellRow(cell) - 
 }  // namespace
 
 void parkShots(Hero& h) {
-  for (ShotSlot& slot : h.w1) slot.y = -100;
-  for (ShotSlot& slot : h.w2) slot.y = -100;
-  for (ShotSlot& slot : h.w3) slot.y = -100;
-  for (ShotSlot& slot : h.w4) slot.y = -100;
-  for (ShotSlot& slot : h.w5) slot.y = -100;
+  for (ShotSlot& slot : h.w1) slot.y = kShotParkY;
+  for (ShotSlot& slot : h.w2) slot.y = kShotParkY;
+  for (ShotSlot& slot : h.w3) slot.y = kShotParkY;
+  for (ShotSlot& slot : h.w4) slot.y = kShotParkY;
+  for (ShotSlot& slot : h.w5) slot.y = kShotParkY;
 }
 
 void writeStateFiles(GameState& s, plat::Platform& p) {

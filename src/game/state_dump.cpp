@@ -123,7 +123,7 @@ void hero(Json& j, const Hero& x) {
   shots(j, "w4", x.w4);
   shots(j, "w5", x.w5);
   j.array("weapon_go", x.weapon_go, 1, 5);
-  SKV_NUM(x, weapon4_pula2);
+  SKV_NUM(x, weapon4_pula2); SKV_NUM(x, zadershka); SKV_NUM(x, zadershka_w3); SKV_NUM(x, zadershka_w4);
   SKV_NUM(x, chip); SKV_NUM(x, take_chip); SKV_NUM(x, take_weapon); SKV_NUM(x, indicator_chip_time);
   SKV_NUM(x, weapon_indikator);
 }
@@ -183,7 +183,7 @@ static_assert(sizeof(ShotSlot) == 8 * sizeof(int32_t), "a ShotSlot member is mis
 static_assert(sizeof(CellPass) == (15 + 10 + 13 + 105 + 41) * sizeof(int32_t), "a CellPass member is missing");
 static_assert(sizeof(Editor) == 3 * sizeof(int32_t), "an Editor member is missing from the dump");
 static_assert(sizeof(Room) == 22 * sizeof(CellTable), "a Room table is missing from the dump");
-static_assert(sizeof(Hero) == (44 + 4 * 21 + 16 * 8 + 6) * sizeof(int32_t), "a Hero member is missing from the dump");
+static_assert(sizeof(Hero) == (47 + 4 * 21 + 16 * 8 + 6) * sizeof(int32_t), "a Hero member is missing from the dump");
 
 }  // namespace
 

@@ -7,8 +7,6 @@
 
 namespace hero {
 
-void weaponsStep(GameState&, plat::Platform&) {}
-
 Flow heroSteps(GameState& s, plat::Platform& p) {
   turnStep(s.hero);
   keyStep(s.hero, p);

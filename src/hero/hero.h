@@ -7,7 +7,10 @@
 
 namespace hero {
 
-// Step 5: weapons and shot slots.
+// Step 5: weapons and shot slots (weapons.cpp). Q and Space are asked only
+// while `weapon_block` is 0 and the hero is not turning; clears
+// `weapon_block`, runs the rings of weapons 1..5 (launch, move and draw the
+// shots) and derives `weapon` from `weapon_energy`.
 void weaponsStep(GameState& s, plat::Platform& p);
 // Step 6: turn, keys, teleport sequence, landing/fall/jump, walk, death and
 // explosions. Returns PlayStart at the end of a death and NextWorldTitle at

@@ -5,15 +5,20 @@
 
 #include <cstdint>
 
+// Parking heights: a hero shot that leaves play is moved above the screen,
+// where no target can reach it (collision tests read positions only).
+constexpr int32_t kShotParkY = -100;
+constexpr int32_t kWeapon5ParkY = -140;  // weapon 5 after a hit
+
 // One flying hero shot. Weapons 1..5 have 5, 3, 5, 1 and 2 slots, launched
 // in turn as a ring.
 struct ShotSlot {
   int32_t x = 0, y = 0;  // picture top-left
   int32_t speed = 0;     // pixels per frame, sign = direction
-  int32_t go = 0;        // in flight
-  int32_t goR = 0;       // in flight, fired facing right (weapons 3..5 keep two flags)
-  int32_t scet = 0;      // age in frames (weapon 1)
-  int32_t frame = 0;     // picture frame
+  int32_t go = 0;        // in flight (weapons 3..5: launched facing left)
+  int32_t goR = 0;       // in flight, launched facing right (weapons 3..5 only)
+  int32_t scet = 0;      // age in frames (weapon 1; not reset by a launch)
+  int32_t frame = 0;     // picture frame (weapons 1, 3, 4)
   int32_t pula = 0;      // launch counter: 0 armed, 1 launch in this frame, 2 spent
 };
 
@@ -66,6 +71,9 @@ struct Hero {
   ShotSlot w1[5] = {}, w2[3] = {}, w3[5] = {}, w4[1] = {}, w5[2] = {};
   int32_t weapon_go[6] = {};  // ring position of weapon 1..5 (weapon1_go..weapon5_go): slot of the last shot
   int32_t weapon4_pula2 = 0;  // cleared by a weapon-4 launch; belongs to no slot
+  // Picture delays of weapons 1, 3 and 4: the slots' picture counters advance
+  // when the delay is below 0.
+  int32_t zadershka = 0, zadershka_w3 = 0, zadershka_w4 = 0;
 
   // ---- pickups and HUD ----
   int32_t chip = 0;         // chips held (the exit opens above 2)
