@@ -114,6 +114,31 @@ TEST_F(Teleporter, DownStillHeldOverATeleporterStartsANewSequenceAfterStep74) {
   EXPECT_EQ(w.hero().tabt_y1, 1);
 }
 
+// The rules' 32-bit arithmetic wraps on overflow (the build says -fwrapv):
+// a room file with extreme numbers plays on instead of stopping the game.
+TEST_F(Teleporter, ExtremeNumbersInARoomFileWrapAround) {
+  constexpr int32_t kMax = 2147483647;
+  Room to = emptyRoom();
+  floorRow(to, 6);
+  to.nxs[cellAt(5, 5)] = kMax;  // an occupant whose step overflows its offset
+  to.tabf4[cellAt(5, 5)] = 1;
+  to.tabf4_time2[cellAt(5, 5)] = kMax;
+  w.writeRoom(2, 4, to);
+  Room from = emptyRoom();
+  floorRow(from, 8);
+  from.tabf3[kTeleporterCell] = 1;
+  from.tabt_y1[kTeleporterCell] = 4;
+  from.tabt_y2[kTeleporterCell] = kMax - 5;
+  w.writeRoom(2, 1, from);
+  w.enter(2, 1);
+  w.place(23, kOnFloor8);
+  w.pass();
+  w.tap(kDown);
+  for (int step = 1; step <= 38; ++step) ASSERT_EQ(w.pass(), game::Screen::Game) << step;
+  EXPECT_EQ(w.hero().ypos, int32_t(uint32_t(kMax - 5) + 12u)) << "arrival y + 12 wraps";
+  for (int i = 0; i < 120; ++i) ASSERT_EQ(w.pass(), game::Screen::Game) << i;
+}
+
 TEST(Exit, LeavesForTheNextWorldTitleAtStep38WithoutShowingThatFrame) {
   HeroWorld w;
   Room room = emptyRoom();
