@@ -1,6 +1,6 @@
 // The built game folder: every picture loads with its frame grid, the frames
 // the game and the editor rely on are opaque or clear as they must be, the
-// room files are well formed and hold the hero at the start, and assetgen
+// committed room files are well formed and hold the hero at the start, and assetgen
 // writes the same bytes on every run and fails cleanly on a bad folder.
 #include <gtest/gtest.h>
 
@@ -204,7 +204,7 @@ TEST_F(BuiltPictures, HeroStandsOnRow83AndPicture34IsHidden) {
 
 std::vector<std::string> roomFiles(const std::string& folder) {
   std::vector<std::string> out;
-  for (const auto& e : fs::directory_iterator(fs::path(builtGameDir()) / folder))
+  for (const auto& e : fs::directory_iterator(fs::path(testsupport::worldsDir()) / folder))
     if (e.is_regular_file()) out.push_back(e.path().string());
   std::sort(out.begin(), out.end());
   return out;
@@ -236,7 +236,7 @@ std::vector<int> readRoom(const std::string& path) {
   return values;
 }
 
-TEST(BuiltRooms, EveryRoomFileHas832NumericLinesAndDrawableLayers) {
+TEST(WorldRooms, EveryRoomFileHas832NumericLinesAndDrawableLayers) {
   for (const char* folder : {"level0", "level1"}) {
     const auto files = roomFiles(folder);
     EXPECT_FALSE(files.empty()) << folder;
@@ -254,13 +254,13 @@ TEST(BuiltRooms, EveryRoomFileHas832NumericLinesAndDrawableLayers) {
 
 // New games start in room 1,1 at (144, 253) in world 0 and (144, 252) in
 // world 1: the hero (x 144..191) lands on row 7 and needs rows 5 and 6 free.
-TEST(BuiltRooms, StartRoomsHoldTheHeroOnRowSeven) {
+TEST(WorldRooms, StartRoomsHoldTheHeroOnRowSeven) {
   struct Start {
     const char* file;
     int solidBelow;  // tile values below this are solid for the hero
   };
   for (const Start& s : {Start{"level0/x1y1.txt", 22}, Start{"level1/x1y1.txt", 20}}) {
-    const std::vector<int> v = readRoom((fs::path(builtGameDir()) / s.file).string());
+    const std::vector<int> v = readRoom((fs::path(testsupport::worldsDir()) / s.file).string());
     ASSERT_EQ(v.size(), 832u) << s.file;
     auto tile = [&](int col, int row) { return v[(row - 1) * 13 + (col - 1)]; };
     EXPECT_LT(tile(4, 7), s.solidBelow) << s.file << ": floor under the start";

@@ -27,6 +27,7 @@ TempDir::~TempDir() {
 }
 
 std::string builtGameDir() { return SKV_GAME_DIR; }
+std::string worldsDir() { return SKV_WORLDS_DIR; }
 
 void makeGameDir(const std::string& dir) {
   const fs::path src = builtGameDir();
@@ -35,12 +36,12 @@ void makeGameDir(const std::string& dir) {
     const fs::path dst = fs::path(dir) / name;
     if (name.rfind("level_zatichki", 0) == 0 || name == "save") {
       fs::create_directories(dst);
-    } else if (name.rfind("level", 0) == 0 && entry.is_directory()) {
-      fs::copy(entry.path(), dst, fs::copy_options::recursive);
-    } else {
+    } else if (name.rfind("level", 0) != 0 || !entry.is_directory()) {
       fs::create_symlink(entry.path(), dst);
     }
   }
+  for (const auto& entry : fs::directory_iterator(worldsDir()))
+    fs::copy(entry.path(), fs::path(dir) / entry.path().filename(), fs::copy_options::recursive);
 }
 
 std::string readWholeFile(const std::string& path) {

@@ -31,9 +31,13 @@ class TempDir {
 
 // The game folder that the build made (pictures, sounds, worlds).
 std::string builtGameDir();
+// The repository's committed room files, one folder per world (level0, ...).
+std::string worldsDir();
 
 // Fills `dir` like a fresh game folder: links to the built pictures and
-// sounds, copies of the world folders, empty state-file and save folders.
+// sounds, copies of the committed world folders (not the game folder's,
+// which may hold the editor's unsaved-to-repository work), empty state-file
+// and save folders.
 void makeGameDir(const std::string& dir);
 
 std::string readWholeFile(const std::string& path);

@@ -2,15 +2,69 @@
 #include "contact.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "png_out.h"
-#include "worlds.h"
 
 namespace art {
 namespace {
 
 namespace fs = std::filesystem;
+
+// One room file: its path below the worlds folder ("level0/x1y1.txt") and
+// its 832 values in file order.
+struct RoomFile {
+  std::string path;
+  std::array<int, 832> values{};
+};
+
+// Whether `rel` reads "level<n>/x<n>y<n>.txt" (numbers may be negative).
+bool isRoomName(const std::string& rel) {
+  size_t at = 0;
+  auto word = [&](const char* w) {
+    const size_t n = std::char_traits<char>::length(w);
+    if (rel.compare(at, n, w) != 0) return false;
+    at += n;
+    return true;
+  };
+  auto number = [&] {
+    if (at < rel.size() && rel[at] == '-') ++at;
+    const size_t first = at;
+    while (at < rel.size() && rel[at] >= '0' && rel[at] <= '9') ++at;
+    return at > first;
+  };
+  return word("level") && number() && word("/x") && number() && word("y") && number() && word(".txt") &&
+         at == rel.size();
+}
+
+// Every room file below `worldsDir`, sorted by path; a missing line reads 0.
+bool readRooms(const std::string& worldsDir, std::vector<RoomFile>& out, std::string& error) {
+  std::error_code ec;
+  for (const auto& e : fs::recursive_directory_iterator(worldsDir, ec)) {
+    const std::string rel = fs::relative(e.path(), worldsDir).generic_string();
+    if (!e.is_regular_file() || !isRoomName(rel)) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    if (!in) {
+      error = e.path().string() + ": cannot read the room file";
+      return false;
+    }
+    RoomFile f;
+    f.path = rel;
+    std::string line;
+    for (int& v : f.values)
+      if (std::getline(in, line)) v = std::atoi(line.c_str());
+    out.push_back(std::move(f));
+  }
+  if (ec || out.empty()) {
+    error = worldsDir + ": no room files found";
+    return false;
+  }
+  std::sort(out.begin(), out.end(), [](const RoomFile& a, const RoomFile& b) { return a.path < b.path; });
+  return true;
+}
 
 const Picture* find(const ArtSet& set, const std::string& path) {
   for (const Picture& p : set)
@@ -100,7 +154,7 @@ Canvas singlesView(const ArtSet& set) {
 
 // One room as play shows it: layers, the hero at (heroX, heroY), the black
 // frame, the HUD with some heat and energy, and the foreground.
-Canvas roomView(const ArtSet& set, const worlds::RoomFile& room, bool withHero) {
+Canvas roomView(const ArtSet& set, const RoomFile& room, bool withHero) {
   const bool w1 = room.path.rfind("level1", 0) == 0;
   const Picture* tiles = find(set, w1 ? "tab1_2.png" : "tab1.png");
   const Picture* objects = find(set, w1 ? "2plane_2.png" : "2plane.png");
@@ -139,7 +193,7 @@ Canvas roomView(const ArtSet& set, const worlds::RoomFile& room, bool withHero) 
 
 // The editor over a room: layers, grid squares, toolbar and pointer, as the
 // editor pass draws them (numbers left out).
-Canvas editorView(const ArtSet& set, const worlds::RoomFile& room) {
+Canvas editorView(const ArtSet& set, const RoomFile& room) {
   Canvas c(640, 480, kBlack);
   const char* sheets[4] = {"tab1.png", "2plane.png", "tab4.png", "tab5.png"};
   const int blocks[4] = {0, 1, 2, 5};
@@ -176,7 +230,8 @@ Canvas paletteView(const ArtSet& set, const std::string& sheet) {
 
 }  // namespace
 
-bool writeContactSheets(const ArtSet& set, const std::string& outDir, std::string& error) {
+bool writeContactSheets(const ArtSet& set, const std::string& worldsDir, const std::string& outDir,
+                        std::string& error) {
   auto out = [&](const std::string& name, const Canvas& c) {
     return pngOut((fs::path(outDir) / name).string(), c, error);
   };
@@ -191,8 +246,8 @@ bool writeContactSheets(const ArtSet& set, const std::string& outDir, std::strin
   if (!out("hero.png", heroView(set)) || !out("singles.png", singlesView(set))) return false;
   for (const Picture& p : set)
     if (p.image.w() == 640 && !out("screen_" + baseName(p.path) + ".png", p.image)) return false;
-  std::vector<worlds::RoomFile> rooms;
-  if (!worlds::buildRooms(rooms, error)) return false;
+  std::vector<RoomFile> rooms;
+  if (!readRooms(worldsDir, rooms, error)) return false;
   for (const auto& r : rooms) {
     std::string name = r.path;
     std::replace(name.begin(), name.end(), '/', '_');

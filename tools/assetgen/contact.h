@@ -11,8 +11,11 @@
 
 namespace art {
 
-// Writes the review pictures into `outDir` (which must exist). False with
-// `error` set when a picture cannot be written.
-bool writeContactSheets(const ArtSet& set, const std::string& outDir, std::string& error);
+// Writes the review pictures into `outDir` (which must exist), the rooms from
+// the room files under `worldsDir` (the repository's worlds folder or a game
+// folder). False with `error` set when a room file cannot be read or a
+// picture cannot be written.
+bool writeContactSheets(const ArtSet& set, const std::string& worldsDir, const std::string& outDir,
+                        std::string& error);
 
 }  // namespace art

@@ -1,8 +1,9 @@
-// assetgen: writes the complete game folder (pictures, sounds, rooms, empty
-// state folders), or renders contact sheets of every picture for review.
+// assetgen: writes the game folder's pictures, sounds and empty state
+// folders (the room files come from the repository's worlds folder), or
+// renders contact sheets of every picture for review.
 //
-//   assetgen GAME_DIR                  write the game folder
-//   assetgen --contact-sheets OUT_DIR  write contact sheets and composed screens
+//   assetgen GAME_DIR                             write the game folder
+//   assetgen --contact-sheets OUT_DIR WORLDS_DIR  contact sheets and composed screens
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -11,7 +12,6 @@
 #include "contact.h"
 #include "png_out.h"
 #include "sounds.h"
-#include "worlds.h"
 
 namespace fs = std::filesystem;
 
@@ -72,14 +72,13 @@ bool writeGameDir(const std::string& gameDir, std::string& error) {
     if (!makeDir(*sub ? root / sub : root, error)) return false;
   for (const art::Picture& p : art::drawEverything())
     if (!art::pngOut((root / p.path).string(), p.image, error)) return false;
-  if (!worlds::writeRooms(gameDir, error)) return false;
   return writeSounds(gameDir, error);
 }
 
 int usage() {
   std::fprintf(stderr,
                "usage: assetgen GAME_DIR\n"
-               "       assetgen --contact-sheets OUT_DIR\n");
+               "       assetgen --contact-sheets OUT_DIR WORLDS_DIR\n");
   return 2;
 }
 
@@ -87,8 +86,9 @@ int usage() {
 
 int main(int argc, char** argv) {
   std::string error;
-  if (argc == 3 && std::string(argv[1]) == "--contact-sheets") {
-    if (!makeDir(argv[2], error) || !art::writeContactSheets(art::drawEverything(), argv[2], error)) {
+  if (argc == 4 && std::string(argv[1]) == "--contact-sheets") {
+    if (!makeDir(argv[2], error) ||
+        !art::writeContactSheets(art::drawEverything(), argv[3], argv[2], error)) {
       std::fprintf(stderr, "assetgen: %s\n", error.c_str());
       return 1;
     }
