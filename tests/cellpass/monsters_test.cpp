@@ -2,6 +2,7 @@
 // fires and starts again, where its bullet starts and how fast it flies,
 // turns at markers and screen edges, a delay of 0, and bullets that kill.
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -263,6 +264,39 @@ TEST_F(PassTest, WalkerBulletKillsTheHeroEvenAfterTheWalkerIsGone) {
     EXPECT_EQ(hero().yboom[20], 240);
     EXPECT_GT(room().npx[c], 640);  // parked by the kill
     EXPECT_EQ(room().npx_go[c], 0);
+  }
+}
+
+
+// A room file can hold any 32-bit step or delay. The game's integers wrap
+// (the build asks for it), so such a room gives odd positions and rhythms
+// but never an overflow, which the sanitizer build would stop on.
+// 8 x 536870914 wraps to 16: the walker fires after 16 frames of giant steps.
+TEST_F(PassTest, ExtremeStepsAndDelaysFromARoomFileNeverOverflow) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  const int32_t kinds[] = {14, 1, 27, 28, 46, 47, 50, 51};
+  const std::pair<int32_t, int32_t> stepsAndDelays[] = {
+      {kMax, 536870914}, {kMin, 536870914}, {kMax, kMax}, {kMin, kMin}, {kMax, 1}, {-kMax, 1}};
+  for (const auto& [step, delay] : stepsAndDelays) {
+    SCOPED_TRACE(testing::Message() << "step " << step << ", delay " << delay);
+    SetUp();
+    int c = 1;
+    for (int32_t kind : kinds) {
+      room().tabf4[c] = kind;
+      room().nxs[c] = step;
+      room().tabf4_time2[c] = delay;
+      c += 14;  // one to a row, in different columns
+    }
+    room().tabf[cell(7, 8)] = 0;
+    putHero(300, 200, 30);
+    for (int f = 0; f < 300; ++f) {
+      frame();
+      for (int k = 1; k <= kCells; ++k) {
+        ASSERT_GE(room().npx_go[k], 0);
+        ASSERT_LE(room().npx_go[k], 7);
+      }
+    }
   }
 }
 
