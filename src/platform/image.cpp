@@ -1,5 +1,5 @@
 // Images: PNG decoding and writing, cutting sheets into frames, drawing to the
-// back buffer, tiling and the pixel-exact overlap test.
+// back buffer (draw.cpp), and the pixel-exact overlap test.
 #include <png.h>
 
 #include <algorithm>
@@ -100,27 +100,6 @@ bool writeRows(PngJob* job) {
 
 bool validHandle(int32_t handle, size_t count) { return handle > 0 && size_t(handle) <= count; }
 
-// Copies the solid pixels of one frame with its top-left pixel at (x, y),
-// clipped to the screen. Positions are widened so that no sum can overflow.
-void blit(const Image& im, int frame, int64_t x, int64_t y, uint16_t* dst) {
-  const int64_t left = std::max<int64_t>(x, 0);
-  const int64_t right = std::min<int64_t>(x + im.width, kScreenW);
-  const int64_t top = std::max<int64_t>(y, 0);
-  const int64_t bottom = std::min<int64_t>(y + im.height, kScreenH);
-  if (left >= right || top >= bottom) return;
-  const int span = int(right - left);
-  const uint8_t* solid = im.solid[size_t(frame)].data();
-  const uint16_t* colour = im.rgb565[size_t(frame)].data();
-  for (int64_t sy = top; sy < bottom; ++sy) {
-    const size_t from = size_t((sy - y) * im.width + (left - x));
-    const uint8_t* s = solid + from;
-    const uint16_t* c = colour + from;
-    uint16_t* d = dst + sy * kScreenW + left;
-    for (int i = 0; i < span; ++i)
-      if (s[i]) d[i] = c[i];
-  }
-}
-
 }  // namespace
 
 bool decodePng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba, std::string& why) {
@@ -199,6 +178,7 @@ bool cutSheet(const std::vector<uint8_t>& rgba, int sheetW, int sheetH, int w, i
       im.solid[size_t(f)][i] = p[3] >= 128 ? 1 : 0;
     }
   }
+  findRuns(im);
   out = std::move(im);
   return true;
 }
@@ -260,6 +240,7 @@ bool loadSheet(const std::string& file, bool whole, int w, int h, int first, int
   out.rgba.erase(out.rgba.begin(), out.rgba.begin() + first);
   out.rgb565.erase(out.rgb565.begin(), out.rgb565.begin() + first);
   out.solid.erase(out.solid.begin(), out.solid.begin() + first);
+  out.runs.erase(out.runs.begin(), out.runs.begin() + first);
   out.frames = n;
   return true;
 }
@@ -295,8 +276,9 @@ int32_t Platform::LoadAnimImage(std::string_view path, int w, int h, int first, 
 }
 
 std::vector<uint8_t> Platform::backBufferRgba() const {
-  std::vector<uint8_t> out(back_.size() * 4);
-  for (size_t i = 0; i < back_.size(); ++i) {
+  const size_t count = size_t(kScreenW) * kScreenH;
+  std::vector<uint8_t> out(count * 4);
+  for (size_t i = 0; i < count; ++i) {
     const unsigned r = back_[i] >> 11, g = (back_[i] >> 5) & 63, b = back_[i] & 31;
     out[i * 4] = uint8_t(r << 3 | r >> 2);
     out[i * 4 + 1] = uint8_t(g << 2 | g >> 4);
@@ -308,27 +290,6 @@ std::vector<uint8_t> Platform::backBufferRgba() const {
 
 const Image* Platform::image(int32_t handle) const {
   return validHandle(handle, images_.size()) ? &images_[size_t(handle) - 1] : nullptr;
-}
-
-void Platform::DrawImage(int32_t handle, int x, int y, int frame) {
-  if (!validHandle(handle, images_.size())) fatal("DrawImage");
-  const Image& im = images_[size_t(handle) - 1];
-  // A frame the sheet does not hold (a room value above 63) draws nothing.
-  if (frame < 0 || frame >= im.frames) return;
-  blit(im, frame, x, y, back_.data());
-}
-
-void Platform::TileImage(int32_t handle, int x, int y, int frame) {
-  if (!validHandle(handle, images_.size())) fatal("TileImage");
-  const Image& im = images_[size_t(handle) - 1];
-  if (frame < 0 || frame >= im.frames) return;
-  // The copy at (x, y) and its neighbours, starting at or left of / above 0.
-  int64_t startX = x % im.width;
-  if (startX > 0) startX -= im.width;
-  int64_t startY = y % im.height;
-  if (startY > 0) startY -= im.height;
-  for (int64_t ty = startY; ty < kScreenH; ty += im.height)
-    for (int64_t tx = startX; tx < kScreenW; tx += im.width) blit(im, frame, tx, ty, back_.data());
 }
 
 bool Platform::ImagesCollide(int32_t image1, int x1, int y1, int frame1, int32_t image2, int x2, int y2,

@@ -11,6 +11,7 @@
 // released; files are closed with CloseFile.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,6 +34,24 @@ struct ProgramExit {
   std::string message;
 };
 
+// One run of solid pixels of a frame: columns x .. x + n - 1 of row y.
+struct Run {
+  uint16_t x;
+  uint16_t y;
+  uint16_t n;
+};
+
+// The drawing form of one frame, found at load: an opaque frame is copied
+// row by row, an empty one is skipped, any other copies its runs, which are
+// sorted by length class (1, 2..3, 4..7, 8..15, 16 and more pixels):
+// class k is runs[classEnd[k - 1]] .. runs[classEnd[k] - 1].
+struct FrameRuns {
+  bool opaque = false;
+  std::vector<Run> runs;
+  std::array<uint32_t, 5> classEnd{};
+  bool empty() const { return !opaque && runs.empty(); }
+};
+
 // One decoded picture sheet: equal frames, 8-bit RGBA after the transparency
 // rule, plus the RGB565 form the back buffer takes.
 struct Image {
@@ -42,6 +61,7 @@ struct Image {
   std::vector<std::vector<uint8_t>> rgba;     // per frame, width*height*4
   std::vector<std::vector<uint16_t>> rgb565;  // per frame, width*height
   std::vector<std::vector<uint8_t>> solid;    // per frame, 1 where alpha >= 128
+  std::vector<FrameRuns> runs;                // per frame, from `solid`
 };
 
 // Decoded PCM of one sound, as the source file holds it.
@@ -57,6 +77,8 @@ struct SoundData {
 bool decodePng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba, std::string& why);
 bool cutSheet(const std::vector<uint8_t>& rgba, int sheetW, int sheetH, int w, int h, int n, Image& out,
               std::string& why);
+// Fills im.runs from im.solid (cutSheet does this for every image it makes).
+void findRuns(Image& im);
 bool decodeOgg(const std::string& path, SoundData& out, std::string& why);
 // Writes 8-bit RGBA as a PNG (used by screenshots, probe --out and tools).
 bool writePng(const std::string& path, int w, int h, const uint8_t* rgba, std::string& why);
