@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -233,21 +234,40 @@ void SdlBackend::openAudio() {
   SDL_PauseAudioDevice(audio_, 0);
 }
 
-// Flips black frames for up to a second; three flips in a row of 15 to 17 ms
-// each mean the display runs at 60 Hz and its vertical blank paces the game.
-// Anything else (no vsync, 50 Hz, 120 Hz, 144 Hz) turns vsync off and the
-// game is paced by the clock instead.
+// How the display's vertical blank is tested at start-up: a few flips to
+// settle, then kVsyncFlips timed flips. It paces the game only when their
+// mean rate lies within kVsyncBand of 60 Hz and no single flip strays more
+// than kVsyncJitterMs from 1/60 s: an emulated blank (a virtual X server
+// flips at about 62.5 Hz with one short frame in 64), 50, 75, 120 or 144 Hz
+// and no vsync at all fail, and the clock paces the game instead.
+constexpr int kSettleFlips = 6;
+constexpr int kVsyncFlips = 90;
+constexpr double kVsyncBand = 0.1;  // Hz
+constexpr double kVsyncJitterMs = 2.0;
+
 void SdlBackend::calibrate() {
+  for (int k = 0; k < kSettleFlips; ++k) {
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+  }
   const uint64_t start = SDL_GetPerformanceCounter();
   uint64_t last = start;
-  int inRow = 0;
-  while (!synced_ && msSince(start) < 1000.0) {
+  bool steady = true;
+  int flips = 0;
+  // A display that takes far longer than 60 Hz would is given up early.
+  while (flips < kVsyncFlips && msSince(start) < 3000.0) {
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
     const double ms = msSince(last);
     last = SDL_GetPerformanceCounter();
-    inRow = (ms >= 15.0 && ms <= 17.0) ? inRow + 1 : 0;
-    if (inRow == 3) synced_ = true;
+    ++flips;
+    if (std::fabs(ms - kFrameMs) > kVsyncJitterMs) steady = false;
+  }
+  const double hz = flips * 1000.0 / std::max(msSince(start), 1.0);
+  synced_ = flips == kVsyncFlips && steady && std::fabs(hz - 60.0) <= kVsyncBand;
+  if (std::getenv("SKV_PACING_REPORT")) {
+    std::fprintf(stderr, "pacing: %d flips at %.3f Hz%s: paced by the %s\n", flips, hz,
+                 steady ? "" : ", uneven", synced_ ? "vertical blank" : "clock");
   }
   if (!synced_) {
     std::string error;

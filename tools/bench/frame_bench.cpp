@@ -1,5 +1,6 @@
 // frame_bench: how long one game-loop pass takes, headless, in a copy of a
-// game folder. A pass must stay well inside 1/60 s (16.7 ms).
+// game folder, over a run that walks, jumps, changes rooms and dies. A pass
+// must stay inside 1/60 s (16.7 ms).
 //   frame_bench GAME_DIR [PASSES]
 #include <unistd.h>
 
@@ -23,30 +24,39 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: frame_bench GAME_DIR [PASSES]\n");
     return 2;
   }
-  const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 600;
+  const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1500;
   // The game writes state files: work in a copy.
   const fs::path work = fs::temp_directory_path() / ("skv-bench-" + std::to_string(getpid()));
   fs::copy(argv[1], work, fs::copy_options::recursive);
 
   auto backendOwner = std::make_unique<plat::HeadlessBackend>();
   plat::HeadlessBackend& backend = *backendOwner;
-  // A new game at the first title frame, then the hero walks right and jumps.
+  // A new game at the first title frame, then the hero walks right and
+  // jumps; every 200 frames a room key (D, then A), every 500 a
+  // self-destruct (Enter), whose death wipes the state-file sets.
   backend.tap(101, 32);
   backend.hold(400, 39);
   for (int f = 420; f < 100000; f += 90) backend.tap(f, 38);
+  for (int f = 450; f < 100000; f += 400) backend.tap(f, 68);
+  for (int f = 650; f < 100000; f += 400) backend.tap(f, 65);
+  for (int f = 700; f < 100000; f += 500) backend.tap(f, 13);
   plat::Platform p(std::move(backendOwner), work.string());
   auto s = std::make_unique<GameState>();
 
   using Clock = std::chrono::steady_clock;
   std::vector<double> ms;
+  int deaths = 0;
   int status = 0;
   try {
     game::Screen screen = game::startUp(*s, p);
     while (screen != game::Screen::Game || backend.presented() < 300) screen = game::step(*s, p, screen);
+    // Every step of the screen machine counts, play start after a death too.
     for (int k = 0; k < passes; ++k) {
       const auto t0 = Clock::now();
-      screen = game::step(*s, p, screen);
+      const game::Screen next = game::step(*s, p, screen);
       ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+      if (screen == game::Screen::Game && next == game::Screen::PlayStart) ++deaths;
+      screen = next;
     }
   } catch (const plat::ProgramExit& e) {
     std::fprintf(stderr, "frame_bench: the game ended early (status %d)\n", e.status);
@@ -56,8 +66,13 @@ int main(int argc, char** argv) {
   if (ms.empty()) return 1;
   std::sort(ms.begin(), ms.end());
   double sum = 0;
-  for (double v : ms) sum += v;
-  std::printf("{\"passes\":%zu,\"mean_ms\":%.3f,\"median_ms\":%.3f,\"p99_ms\":%.3f,\"max_ms\":%.3f,\"budget_ms\":16.667}\n",
-              ms.size(), sum / ms.size(), ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back());
+  size_t over = 0;
+  for (double v : ms) {
+    sum += v;
+    if (v > 1000.0 / 60.0) ++over;
+  }
+  std::printf("{\"passes\":%zu,\"deaths\":%d,\"mean_ms\":%.3f,\"median_ms\":%.3f,\"p99_ms\":%.3f,\"max_ms\":%.3f,"
+              "\"over_budget\":%zu,\"budget_ms\":16.667}\n",
+              ms.size(), deaths, sum / double(ms.size()), ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back(), over);
   return status;
 }
