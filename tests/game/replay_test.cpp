@@ -66,8 +66,8 @@ TEST(Replay, DumpsNamedMembersAndSoundsAndIsRepeatable) {
   testsupport::makeGameDir(a.path());
   testsupport::makeGameDir(b.path());
   const char* script = "101 down Space\n103 up Space\n";
-  const ReplayRun first = replay(a.path(), script, "--frames 260 --dump 1,101,260 --cells");
-  const ReplayRun second = replay(b.path(), script, "--frames 260 --dump 1,101,260 --cells");
+  const ReplayRun first = replay(a.path(), script, "--frames 260 --dump 1,101,190 --cells");
+  const ReplayRun second = replay(b.path(), script, "--frames 260 --dump 1,101,190 --cells");
   ASSERT_EQ(first.lines.size(), 4u);
   EXPECT_EQ(first.lines, second.lines) << "the same script gives the same run";
   EXPECT_TRUE(has(first.lines[0], R"("frame":1,"screen":"loading")"));
@@ -75,6 +75,8 @@ TEST(Replay, DumpsNamedMembersAndSoundsAndIsRepeatable) {
   EXPECT_TRUE(has(first.lines[1], R"("screen":"loading")")) << "Space starts a new game in the title's first frame";
   EXPECT_TRUE(has(first.lines[1], R"("sounds":["sounds\\intro.ogg"])")) << "the title music of play start";
   EXPECT_TRUE(has(first.lines[2], R"("screen":"game")"));
+  // Frame 190: play has begun and the arriving hero has not yet touched a
+  // checkpoint of the start room, so the new game's checkpoint still stands.
   EXPECT_TRUE(has(first.lines[2], R"("old_level_X":1,"old_level_Y":1,"oldX":144,"oldY":253)"));
   EXPECT_TRUE(has(first.lines[2], R"("cells":{"pfire":[100,110,)"));
 }
