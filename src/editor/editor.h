@@ -1,12 +1,38 @@
-// The room editor: game-loop step 9, while `editor` = 1.
+// The room editor: opened at game-loop step 9 while `editor` = 1, then run
+// as its own screens, one editor pass per step of the screen machine.
+//
+// Glossary: a "pass" draws the room view with its toolbar, texts and
+// overlays, lets the mouse and keys change the cells, shows the picture and
+// clears the back buffer. A pass "cut" by a room load or save (a room key or
+// arrow, the save button) shows nothing of itself: the next pass draws over
+// whatever the back buffer then holds.
 #pragma once
 
+#include "game/flow.h"
 #include "game/game_state.h"
 #include "platform/platform.h"
 
 namespace editor {
 
-// Runs the editor's own loops and returns when the user leaves it (F4).
-void editorStep(GameState& s, plat::Platform& p);
+// Opening, inside the game frame after the foreground layer: clears the back
+// buffer and loads the room file of the current room (the cells keep their
+// values when it is missing). Shows nothing; the editor passes follow.
+void openEditor(GameState& s, plat::Platform& p);
+
+// One editor pass, in this order:
+//   1 F4 (one press: `editor` = 0, the pass goes on)   2 Space: palette screens
+//   3 key 1: grid overlay   4 key 2: number overlay   5 keys 9, 0: world - 1, + 1
+//   6 toolbar pictures   7 texts   8 "net faila"   9 the four layers
+//   10 grid overlay   11 number overlay   12 pointer
+//   13 left button: tile painting, then the toolbar buttons (the first hit acts)
+//   14 right, middle button, R: object, occupant, foreground painting
+//   15 number edits   16 room keys A, W, D, S (one room step at most)
+//   17 show   18 clear   19 F4 (any count): close
+// Returns EditorPass (the next pass follows: after a shown
+// picture or a cut) or EditorClose (F4 at the end of the pass closed the
+// editor: the rest of the game frame follows, with `editor` = 0 and the
+// state flags made to match the room shown). The exit button ends the
+// program by plat::ProgramExit.
+Flow editorPass(GameState& s, plat::Platform& p);
 
 }  // namespace editor

@@ -12,6 +12,8 @@ const char* screenName(Screen screen) {
     case Screen::Title: return "title";
     case Screen::NextWorldTitle: return "nextworld";
     case Screen::Game: return "game";
+    case Screen::Editor: return "editor";
+    case Screen::EditorClose: return "game";
   }
   return "?";
 }
@@ -23,6 +25,8 @@ Screen step(GameState& s, plat::Platform& p, Screen screen) {
     case Screen::Title: return titleFrame(s, p);
     case Screen::NextWorldTitle: return nextWorldFrame(s, p);
     case Screen::Game: return gamePass(s, p);
+    case Screen::Editor: return editorFrame(s, p);
+    case Screen::EditorClose: return editorClose(s, p);
   }
   return screen;
 }

@@ -15,6 +15,8 @@ enum class Screen : int32_t {
   Title,           // title screen with its quit question
   NextWorldTitle,  // next-world title with its quit question
   Game,            // one pass of the game loop
+  Editor,          // one pass of the room editor (the game frame waits)
+  EditorClose,     // the rest of the game frame the editor opened in
 };
 const char* screenName(Screen screen);
 

@@ -75,9 +75,20 @@ Screen gamePass(GameState& s, plat::Platform& p) {
   }
   hero::drawHeroAndHud(s, p);               // 7
   rooms::drawForeground(s, p);              // 8
-  if (s.shell.editor == 1) editor::editorStep(s, p);  // 9
+  if (s.shell.editor == 1) {                // 9: the frame waits for the editor
+    editor::openEditor(s, p);
+    return Screen::Editor;
+  }
   if (frameEnd(s, p) == Flow::LoadingScreen) return Screen::Loading;  // 10
   return Screen::Game;
+}
+
+Screen editorFrame(GameState& s, plat::Platform& p) {
+  return editor::editorPass(s, p) == Flow::EditorClose ? Screen::EditorClose : Screen::Editor;
+}
+
+Screen editorClose(GameState& s, plat::Platform& p) {
+  return frameEnd(s, p) == Flow::LoadingScreen ? Screen::Loading : Screen::Game;
 }
 
 Flow frameEnd(GameState& s, plat::Platform& p) {

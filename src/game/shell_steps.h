@@ -12,6 +12,11 @@ Screen playStart(GameState& s, plat::Platform& p);  // no frame of its own
 Screen titleFrame(GameState& s, plat::Platform& p);
 Screen nextWorldFrame(GameState& s, plat::Platform& p);
 Screen gamePass(GameState& s, plat::Platform& p);
+// One editor pass (Editor), and the end of the game frame in which the
+// editor opened, run when F4 closes it (EditorClose: hot keys, overlay,
+// quit question, Flip, Cls).
+Screen editorFrame(GameState& s, plat::Platform& p);
+Screen editorClose(GameState& s, plat::Platform& p);
 
 // Game-loop step 1: room keys and screen edges, state files of the room
 // being left, the room move, wipes, room-entry resets, `stop_prijok` = 0.

@@ -228,7 +228,10 @@ TEST(HotKeys, LeftShiftF4CountsPressesAndF12Ends) {
   h.backend().tap(f + 3, kF4);
   h.runTo(f + 3);
   EXPECT_EQ(h.s->shell.editor, 1);
-  h.backend().tap(f + 4, kF12);
+  // The editor opens in frame f + 4; F4 and F12 pressed for the next frame
+  // close it at the end of that pass, and the frame's hot keys end the run.
+  h.backend().tap(f + 5, kF4);
+  h.backend().tap(f + 5, kF12);
   h.runTo(f + 10);
   ASSERT_TRUE(h.exitStatus.has_value());
   EXPECT_EQ(*h.exitStatus, 0);

@@ -43,7 +43,8 @@ TEST(WorldsSync, BuildCopiesNewAndChangedRoomsButKeepsTheEditorsWork) {
 
   writeWholeFile(r.game + "/level0/x1y1.txt", "2\r\n");  // the editor saves
   ASSERT_EQ(r.run("push"), 0);
-  EXPECT_EQ(r.inGame("level0/x1y1.txt"), "2\r\n") << "an unchanged committed room never replaces the editor's";
+  EXPECT_EQ(r.inGame("level0/x1y1.txt"), "2\r\n")
+      << "an unchanged committed room never replaces the editor's";
 
   fs::remove(r.game + "/level0/x1y1.txt");
   ASSERT_EQ(r.run("push"), 0);
@@ -78,10 +79,10 @@ TEST(WorldsSync, PullBringsTheEditorsRoomsIntoTheRepository) {
   writeWholeFile(r.worlds + "/level0/x1y1.txt", "1\r\n");
   writeWholeFile(r.worlds + "/level0/x2y1.txt", "5\r\n");
   ASSERT_EQ(r.run("push"), 0);
-  writeWholeFile(r.game + "/level0/x1y1.txt", "-5\r\n");            // edited
+  writeWholeFile(r.game + "/level0/x1y1.txt", "-5\r\n");  // edited
   fs::create_directories(r.game + "/level-1");
-  writeWholeFile(r.game + "/level-1/x0y-2.txt", "7\r\n");           // a new room in a new world
-  writeWholeFile(r.game + "/level_zatichki/x1y1.txt", "1\r\n");     // a state file, not a room
+  writeWholeFile(r.game + "/level-1/x0y-2.txt", "7\r\n");        // a new room in a new world
+  writeWholeFile(r.game + "/level_zatichki/x1y1.txt", "1\r\n");  // a state file, not a room
   ASSERT_EQ(r.run("pull"), 0);
   EXPECT_EQ(r.inWorlds("level0/x1y1.txt"), "-5\r\n");
   EXPECT_EQ(r.inWorlds("level0/x2y1.txt"), "5\r\n");

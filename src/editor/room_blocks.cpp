@@ -1,0 +1,29 @@
+// The editor's room load and room save, and the state flags on closing.
+#include "editor/editor_steps.h"
+#include "rooms/room_io.h"
+#include "rooms/rooms.h"
+
+namespace editor {
+
+void roomLoad(GameState& s, plat::Platform& p) {
+  const Shell& sh = s.shell;
+  rooms::readRoomFile(p, rooms::roomFilePath(sh.l, sh.level_X, sh.level_Y), s.room);
+}
+
+void roomSave(GameState& s, plat::Platform& p) {
+  const Shell& sh = s.shell;
+  rooms::writeRoomFile(p, rooms::roomFilePath(sh.l, sh.level_X, sh.level_Y), s.room);
+}
+
+void matchStateFlags(GameState& s, plat::Platform& p) {
+  const Shell& sh = s.shell;
+  const Editor& ed = s.editor;
+  if (sh.l == ed.open_l && sh.level_X == ed.open_level_X && sh.level_Y == ed.open_level_Y) return;
+  CellTable Room::*const sets[3] = {&Room::zatichka, &Room::zatichka2_, &Room::zatichka3_};
+  for (int set = 1; set <= 3; ++set) {
+    CellTable& flags = s.room.*sets[set - 1];
+    if (!rooms::readStateFile(p, rooms::stateFilePath(set, sh.level_X, sh.level_Y), flags)) flags.fill(0);
+  }
+}
+
+}  // namespace editor

@@ -1,0 +1,54 @@
+// Test helpers for the editor tests: the real game folder and pictures on a
+// headless platform, a game state in room 1,1 of world 0, and the editor's
+// screens stepped one at a time with scripted keys and mouse.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "support/test_support.h"
+
+namespace edtest {
+
+struct EditorRig {
+  EditorRig();  // start-up done, room 1,1 of world 0, editor not open yet
+  testsupport::HeadlessRig rig{true};
+  std::unique_ptr<GameState> s = std::make_unique<GameState>();
+  game::Screen screen = game::Screen::Editor;
+  std::optional<int> exitStatus;  // set when the program ended
+  bool inputExhausted = false;
+  std::vector<uint16_t> shown;  // the last picture shown
+
+  plat::Platform& p() { return *rig.p; }
+  plat::HeadlessBackend& b() { return *rig.backend; }
+  int64_t frame() const { return rig.backend->presented(); }
+  std::string file(const std::string& rel) const { return rig.dir.file(rel); }
+
+  // The editor's opening (clear, room load); the next step is its first pass.
+  void open();
+  // One step of the screen machine (one editor pass).
+  void stepOnce();
+  // Steps until `frame` pictures have been shown (at most 100 steps more).
+  void runTo(int64_t frame);
+
+  // Scripted input for the picture `frame` (see HeadlessBackend).
+  void mouse(int64_t frame, int x, int y);
+  void buttonDown(int64_t frame, int button = 1);
+  void buttonUp(int64_t frame, int button = 1);
+  // A click that ends a wait for the mouse: down and up at `frame`.
+  void click(int64_t frame, int button = 1);
+};
+
+// The 832 stored values of a room in file order.
+std::vector<int32_t> storedValues(const Room& room);
+void setStoredValues(Room& room, const std::vector<int32_t>& values);
+// The lines of a file, CR LF or LF ended.
+std::vector<std::string> fileLines(const std::string& path);
+// Whether any pixel of the rectangle of a shown picture is not black.
+bool anyLit(const std::vector<uint16_t>& picture, int x, int y, int w, int h);
+
+}  // namespace edtest
