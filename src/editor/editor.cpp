@@ -86,7 +86,7 @@ Flow editorPass(GameState& s, plat::Platform& p) {
   // 1. One press clears `editor`, but nothing in the editor reads it: the
   // press is spent and the editor stays open.
   if (p.KeyHit(key::F4) == 1) sh.editor = 0;
-  if (spaceToPalette(s, p)) return Flow::EditorPass;          // 2
+  if (p.KeyHit(key::Space) == 1) return Flow::Palette;        // 2: nothing drawn yet
   if (p.KeyHit(key::Digit1) == 1) toggle(sh.setka);           // 3
   if (p.KeyHit(key::Digit2) == 1) toggle(sh.teleport_cifri);  // 4
   // 5. The world number alone: the cells stay.

@@ -29,10 +29,19 @@ void openEditor(GameState& s, plat::Platform& p);
 //   15 number edits   16 room keys A, W, D, S (one room step at most)
 //   17 show   18 clear   19 F4 (any count): close
 // Returns EditorPass (the next pass follows: after a shown
-// picture or a cut) or EditorClose (F4 at the end of the pass closed the
+// picture or a cut), Palette (Space: palette screen 1 follows) or EditorClose (F4 at the end of the pass closed the
 // editor: the rest of the game frame follows, with `editor` = 0 and the
 // state flags made to match the room shown). The exit button ends the
 // program by plat::ProgramExit.
 Flow editorPass(GameState& s, plat::Platform& p);
+
+// One pass of palette screen `screen` (1 tiles, 2 objects, 3 occupants,
+// 4 foreground): the sheet's 64 frames, the grid overlay, the held trigger
+// choosing the screen's painting selection, the selection's number, the
+// pointer, then Space or show and clear. Returns the screen of the next
+// step: the same one, the next one after Space (the picture of the pass is
+// not shown), or 0 after Space on screen 4 and the room save that follows
+// it: the editor pass comes next.
+int palettePass(GameState& s, plat::Platform& p, int screen);
 
 }  // namespace editor

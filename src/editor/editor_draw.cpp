@@ -33,9 +33,6 @@ constexpr NumberAt kNumbers[] = {
     {&Room::tabf4_time2, 0, 30},  // occupant delay
 };
 
-constexpr int cellX(int cell) { return 48 * (cellColumn(cell) - 1); }
-constexpr int cellY(int cell) { return 48 * cellRow(cell); }
-
 void drawTexts(const Shell& sh, plat::Platform& p) {
   p.DrawText("level_X", 0, 0);
   p.DrawText(plat::IntToString(sh.level_X), 55, 0);
@@ -64,6 +61,10 @@ void columnByColumn(Draw draw) {
 
 }  // namespace
 
+void drawGrid(const GameState& s, plat::Platform& p) {
+  columnByColumn([&](int c) { p.DrawImage(s.assets.r, cellX(c), cellY(c), 0); });
+}
+
 void drawRoomView(const GameState& s, plat::Platform& p) {
   const Shell& sh = s.shell;
   for (const Placed& t : kToolbar) p.DrawImage(s.assets.tab2, t.x, t.y, t.frame);  // 6
@@ -71,7 +72,7 @@ void drawRoomView(const GameState& s, plat::Platform& p) {
   // 8. A folder of that name counts as there.
   if (p.FileType(rooms::roomFilePath(sh.l, sh.level_X, sh.level_Y)) == 0) p.DrawText("net faila", 528, 450);
   drawLayers(s, p);                                                                                   // 9
-  if (sh.setka == 1) columnByColumn([&](int c) { p.DrawImage(s.assets.r, cellX(c), cellY(c), 0); });  // 10
+  if (sh.setka == 1) drawGrid(s, p);                                                                  // 10
   if (sh.teleport_cifri == 1) {                                                                       // 11
     for (const NumberAt& n : kNumbers) {
       const CellTable& table = s.room.*n.table;

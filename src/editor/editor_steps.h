@@ -40,16 +40,20 @@ bool hitAt(const GameState& s, plat::Platform& p, int32_t image, int frame, int 
 // its hit position (its column's x, the hit row table's y).
 bool cellHit(const GameState& s, plat::Platform& p, int32_t image, int frame, int cell);
 
+// Position of cell `cell` in the room view and on the palette screens.
+constexpr int cellX(int cell) { return 48 * (cellColumn(cell) - 1); }
+constexpr int cellY(int cell) { return 48 * cellRow(cell); }
+
 // ---- the picture of a pass (steps 6 to 12) ----
 
 // Toolbar pictures, texts, "net faila", the four layers, the grid and number
 // overlays and the pointer, in this order.
 void drawRoomView(const GameState& s, plat::Platform& p);
+// The grid overlay: `r` frame 0 on all 104 cells, column by column.
+void drawGrid(const GameState& s, plat::Platform& p);
 
-// ---- places of the palette screens, painting and number edits ----
+// ---- painting and number edits ----
 
-// Step 2: Space to the palette screens. True when the pass is left for them.
-bool spaceToPalette(GameState& s, plat::Platform& p);
 // Step 13, under the left button before the toolbar: tile painting.
 void paintTiles(GameState& s, plat::Platform& p);
 // Step 14: object (right button), occupant (middle button) and foreground

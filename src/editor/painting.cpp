@@ -1,16 +1,36 @@
-// The places in the editor pass of the palette screens, the layer painting
-// and the number edits. Not built yet: each leaves the cells and the key
-// counts as they are, so the pass runs in its full order around them.
+// Painting the four layers: while a trigger is held, every cell under the
+// pointer gets that layer's painting selection.
 #include "editor/editor_steps.h"
+#include "platform/keys.h"
 
 namespace editor {
 
-bool spaceToPalette(GameState&, plat::Platform&) { return false; }
+namespace {
 
-void paintTiles(GameState&, plat::Platform&) {}
+constexpr int kPaintFrame = 12;  // the sheet frame that is every cell's shape for the last three layers
 
-void paintOtherLayers(GameState&, plat::Platform&) {}
+// Every cell whose shape the pointer's hit frame overlaps gets `value`.
+void paintFixedShape(GameState& s, plat::Platform& p, int32_t sheet, CellTable& layer, int32_t value) {
+  for (int c = 1; c <= kCells; ++c)
+    if (cellHit(s, p, sheet, kPaintFrame, c)) layer[c] = value;
+}
 
-void editNumbers(GameState&, plat::Platform&) {}
+}  // namespace
+
+// Each cell is tested against the picture it shows in the tile layer, so a
+// cell whose tile frame is wholly transparent cannot be tile-painted.
+void paintTiles(GameState& s, plat::Platform& p) {
+  CellTable& tiles = s.room.tabf;
+  for (int c = 1; c <= kCells; ++c)
+    if (cellHit(s, p, s.assets.tab, tiles[c], c)) tiles[c] = s.editor.tabf;
+}
+
+void paintOtherLayers(GameState& s, plat::Platform& p) {
+  const Assets& as = s.assets;
+  const Editor& ed = s.editor;
+  if (p.MouseDown(2) == 1) paintFixedShape(s, p, as.tab3, s.room.tabf3, ed.tabf3);
+  if (p.MouseDown(3) == 1) paintFixedShape(s, p, as.tab4, s.room.tabf4, ed.tabf4);
+  if (p.KeyDown(plat::key::R) == 1) paintFixedShape(s, p, as.tab5, s.room.tabf5, ed.tabf5);
+}
 
 }  // namespace editor

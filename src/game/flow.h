@@ -9,4 +9,5 @@ enum class Flow {
   LoadingScreen,   // Y at the quit question: to the loading screen, the pass is cut
   EditorPass,      // the room editor goes on with its next pass
   EditorClose,     // F4 closed the editor: the rest of the game frame it opened in
+  Palette,         // Space in the editor: to the first palette screen, the pass is cut
 };

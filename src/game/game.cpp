@@ -14,6 +14,10 @@ const char* screenName(Screen screen) {
     case Screen::Game: return "game";
     case Screen::Editor: return "editor";
     case Screen::EditorClose: return "game";
+    case Screen::Palette1:
+    case Screen::Palette2:
+    case Screen::Palette3:
+    case Screen::Palette4: return "palette";
   }
   return "?";
 }
@@ -27,6 +31,10 @@ Screen step(GameState& s, plat::Platform& p, Screen screen) {
     case Screen::Game: return gamePass(s, p);
     case Screen::Editor: return editorFrame(s, p);
     case Screen::EditorClose: return editorClose(s, p);
+    case Screen::Palette1:
+    case Screen::Palette2:
+    case Screen::Palette3:
+    case Screen::Palette4: return paletteFrame(s, p, screen);
   }
   return screen;
 }

@@ -17,6 +17,10 @@ enum class Screen : int32_t {
   Game,            // one pass of the game loop
   Editor,          // one pass of the room editor (the game frame waits)
   EditorClose,     // the rest of the game frame the editor opened in
+  Palette1,        // one pass of palette screen 1 (tiles), in the editor
+  Palette2,        // palette screen 2 (objects)
+  Palette3,        // palette screen 3 (occupants)
+  Palette4,        // palette screen 4 (foreground), left through the room save
 };
 const char* screenName(Screen screen);
 

@@ -84,7 +84,18 @@ Screen gamePass(GameState& s, plat::Platform& p) {
 }
 
 Screen editorFrame(GameState& s, plat::Platform& p) {
-  return editor::editorPass(s, p) == Flow::EditorClose ? Screen::EditorClose : Screen::Editor;
+  switch (editor::editorPass(s, p)) {
+    case Flow::EditorClose: return Screen::EditorClose;
+    case Flow::Palette: return Screen::Palette1;
+    default: return Screen::Editor;
+  }
+}
+
+Screen paletteFrame(GameState& s, plat::Platform& p, Screen screen) {
+  constexpr Screen kScreens[] = {Screen::Editor, Screen::Palette1, Screen::Palette2, Screen::Palette3,
+                                 Screen::Palette4};
+  const int number = int(screen) - int(Screen::Palette1) + 1;
+  return kScreens[editor::palettePass(s, p, number)];
 }
 
 Screen editorClose(GameState& s, plat::Platform& p) {

@@ -17,6 +17,9 @@ Screen gamePass(GameState& s, plat::Platform& p);
 // quit question, Flip, Cls).
 Screen editorFrame(GameState& s, plat::Platform& p);
 Screen editorClose(GameState& s, plat::Platform& p);
+// One pass of a palette screen (Palette1 to Palette4); Space goes on to the
+// next screen, and from the fourth through the room save to the editor.
+Screen paletteFrame(GameState& s, plat::Platform& p, Screen screen);
 
 // Game-loop step 1: room keys and screen edges, state files of the room
 // being left, the room move, wipes, room-entry resets, `stop_prijok` = 0.

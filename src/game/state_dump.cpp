@@ -145,6 +145,7 @@ void pass(Json& j, const CellPass& x) {
 
 void editor(Json& j, const Editor& x) {
   SKV_NUM(x, tt); SKV_NUM(x, tt2); SKV_NUM(x, tt3);
+  SKV_NUM(x, tabf); SKV_NUM(x, tabf3); SKV_NUM(x, tabf4); SKV_NUM(x, tabf5);
   SKV_NUM(x, open_l); SKV_NUM(x, open_level_X); SKV_NUM(x, open_level_Y);
 }
 
@@ -182,7 +183,7 @@ void cells(Json& j, const Room& r, const CellPass& pass) {
 static_assert(sizeof(Shell) == 36 * sizeof(int32_t), "a Shell member is missing from the dump");
 static_assert(sizeof(ShotSlot) == 8 * sizeof(int32_t), "a ShotSlot member is missing from the dump");
 static_assert(sizeof(CellPass) == (15 + 10 + 13 + 105 + 41) * sizeof(int32_t), "a CellPass member is missing");
-static_assert(sizeof(Editor) == 6 * sizeof(int32_t), "an Editor member is missing from the dump");
+static_assert(sizeof(Editor) == 10 * sizeof(int32_t), "an Editor member is missing from the dump");
 static_assert(sizeof(Room) == 22 * sizeof(CellTable), "a Room table is missing from the dump");
 static_assert(sizeof(Hero) == (47 + 4 * 21 + 16 * 8 + 6) * sizeof(int32_t), "a Hero member is missing from the dump");
 
