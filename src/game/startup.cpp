@@ -87,6 +87,8 @@ Screen startUp(GameState& s, plat::Platform& p) {
   sh.depth = 16;
   p.Graphics(sh.width, sh.height, sh.depth, 60, 0);
   p.HideMouse();
+  // Temporaries left behind by writes killed part-way in an earlier run.
+  p.sweepTemporaries();
 
   Assets& a = s.assets;
   for (const SoundEntry& e : kSounds) a.*e.handle = p.LoadSound(e.path, 0);

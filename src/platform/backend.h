@@ -27,8 +27,9 @@ class Backend {
   // script has nothing more.
   virtual void waitEvents(InputState& in) = 0;
   // Registers a decoded sound under `sound` (converted to the device format
-  // here, never while playing).
-  virtual void addSound(int32_t sound, const SoundData& data, const std::string& path) = 0;
+  // here, never while playing). False when it cannot be held (no memory for
+  // the conversion, a rate no device plays): the load is refused.
+  virtual bool addSound(int32_t sound, const SoundData& data, const std::string& path) = 0;
   virtual void playVoice(int32_t sound, int32_t channel) = 0;
   virtual void stopVoice(int32_t channel) = 0;
   // Called once as the program ends (EndProgram or a fatal error).

@@ -1,11 +1,17 @@
 // Text files: type test, line reading and writing. A file opened for writing
 // is written to a temporary file beside it and renamed over the target when
 // it is closed, so a crash or a full disk never leaves a half-written file.
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "platform/open_file.h"
 #include "platform/platform.h"
@@ -14,14 +20,122 @@ namespace plat {
 
 namespace {
 
-// Temporary names are unique within the process: the counter, with the pid
-// for other processes writing into the same folder.
-std::string temporaryName(const std::string& target) {
-  static unsigned counter = 0;
-  return target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+// A line keeps at most this many characters; the rest of it is read and
+// dropped. Every line the game reads holds one number.
+constexpr size_t kMaxLineKept = 1024;
+
+// The temporary beside a target is "<target>.skvtmp-XXXXXX", the six
+// characters chosen at random by mkstemp. The writer holds a lock on it
+// until it is renamed, so the start-up sweep can tell a live temporary from
+// one left by a write that was killed part-way.
+constexpr std::string_view kTempMark = ".skvtmp-";
+constexpr int kTempRandom = 6;
+
+// The mode a new file gets: what open() with 0666 would give under the umask.
+mode_t newFileMode() {
+  static const mode_t mode = [] {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mode_t(0666 & ~mask);
+  }();
+  return mode;
+}
+
+// Follows `path` through symlinks to the file they name, so a write replaces
+// the target and keeps the link. False on a loop or an unreadable link.
+bool followLinks(std::string& path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;  // missing or not a link
+    char buf[PATH_MAX];
+    const ssize_t n = readlink(path.c_str(), buf, sizeof buf - 1);
+    if (n <= 0) return false;
+    const std::string link(buf, size_t(n));
+    const size_t slash = path.rfind('/');
+    if (link.front() == '/' || slash == std::string::npos) {
+      path = link;
+    } else {
+      path = path.substr(0, slash + 1) + link;
+    }
+  }
+  return false;
+}
+
+// True when the existing file `st` at `path` may be replaced: its mode gives
+// someone write access and we are allowed to write it. The mode is checked
+// by itself too, so even a privileged run keeps a file the player made
+// read-only.
+bool writableAsItStands(const std::string& path, const struct stat& st) {
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+  return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Names the game's writes leave behind when killed part-way: ours, and the
+// "<target>.tmp-<pid>-<counter>" of earlier versions.
+bool isTemporaryName(std::string_view name) {
+  const size_t mark = name.rfind(kTempMark);
+  if (mark != std::string_view::npos && mark > 0 && name.size() == mark + kTempMark.size() + kTempRandom) {
+    return true;
+  }
+  const size_t old = name.rfind(".tmp-");
+  if (old == std::string_view::npos || old == 0) return false;
+  const std::string_view tail = name.substr(old + 5);
+  const size_t dash = tail.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == tail.size()) return false;
+  for (size_t i = 0; i < tail.size(); ++i)
+    if (i != dash && (tail[i] < '0' || tail[i] > '9')) return false;
+  return true;
+}
+
+// Removes the stale temporaries in one folder; with `depth` 1 also in its
+// folders. A temporary whose lock is held belongs to a live write.
+int sweepFolder(const std::string& dir, int depth) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return 0;
+  int removed = 0;
+  while (const dirent* e = readdir(d)) {
+    const std::string_view name = e->d_name;
+    if (name == "." || name == "..") continue;
+    const std::string path = (dir.empty() ? "" : dir + "/") + std::string(name);
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      if (depth > 0) removed += sweepFolder(path, depth - 1);
+      continue;
+    }
+    if (!S_ISREG(st.st_mode) || !isTemporaryName(name)) continue;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && unlink(path.c_str()) == 0) ++removed;
+    close(fd);
+  }
+  closedir(d);
+  return removed;
 }
 
 }  // namespace
+
+std::FILE* openRegularFile(const std::string& path, std::string& why) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    why = errno == ENOENT ? "file not found" : std::strerror(errno);
+    return nullptr;
+  }
+  struct stat st{};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
+    close(fd);
+    return nullptr;
+  }
+  // Reads of a regular file never wait; the flag goes all the same.
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* stream = fdopen(fd, "rb");
+  if (!stream) {
+    why = std::strerror(errno);
+    close(fd);
+  }
+  return stream;
+}
 
 Platform::OpenFile::~OpenFile() {
   if (stream) std::fclose(stream);
@@ -35,34 +149,44 @@ int Platform::FileType(std::string_view path) {
   return 1;
 }
 
+int32_t Platform::addFile(std::unique_ptr<OpenFile> file) {
+  // Handles count up and skip those still open, so a handle is not given
+  // again while files stay open; a closed file's slot is freed at once.
+  do {
+    lastFile_ = lastFile_ == INT32_MAX ? 1 : lastFile_ + 1;
+  } while (files_.count(lastFile_) != 0);
+  files_.emplace(lastFile_, std::move(file));
+  return lastFile_;
+}
+
 int32_t Platform::ReadFile(std::string_view path) {
-  const std::string target = resolve(path);
-  const int fd = open(target.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return 0;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // a folder opens but cannot be read
-    close(fd);
-    return 0;
-  }
-  std::FILE* stream = fdopen(fd, "rb");
-  if (!stream) {
-    close(fd);
-    return 0;
-  }
+  std::string why;
+  std::FILE* stream = openRegularFile(resolve(path), why);
+  if (!stream) return 0;
   auto file = std::make_unique<OpenFile>();
   file->stream = stream;
-  file->target = target;
-  files_.push_back(std::move(file));
-  return int32_t(files_.size());
+  file->target = resolve(path);
+  return addFile(std::move(file));
 }
 
 int32_t Platform::WriteFile(std::string_view path) {
-  const std::string target = resolve(path);
+  std::string target = resolve(path);
+  if (!followLinks(target)) return 0;
   struct stat st;
-  if (stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return 0;  // a folder cannot be replaced
-  const std::string temp = temporaryName(target);
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  const bool exists = stat(target.c_str(), &st) == 0;
+  // A folder, a pipe or a device is never replaced, nor a file the player
+  // made read-only.
+  if (exists && (!S_ISREG(st.st_mode) || !writableAsItStands(target, st))) return 0;
+  std::string temp = target + std::string(kTempMark) + std::string(size_t(kTempRandom), 'X');
+  const int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return 0;  // folder missing or not writable
+  // Locked until the rename, so the start-up sweep leaves it alone.
+  flock(fd, LOCK_EX | LOCK_NB);
+  // The new file takes the old one's mode and owner, or the usual mode.
+  fchmod(fd, exists ? (st.st_mode & 07777) : newFileMode());
+  if (exists && geteuid() == 0 && fchown(fd, st.st_uid, st.st_gid) != 0) {
+    // a root-owned copy is still the player's content; nothing more to do
+  }
   std::FILE* stream = fdopen(fd, "wb");
   if (!stream) {
     close(fd);
@@ -74,13 +198,12 @@ int32_t Platform::WriteFile(std::string_view path) {
   file->writing = true;
   file->target = target;
   file->temp = temp;
-  files_.push_back(std::move(file));
-  return int32_t(files_.size());
+  return addFile(std::move(file));
 }
 
 Platform::OpenFile* Platform::openFile(int32_t file) {
-  if (file <= 0 || size_t(file) > files_.size()) return nullptr;
-  return files_[size_t(file) - 1].get();
+  const auto it = files_.find(file);
+  return it == files_.end() ? nullptr : it->second.get();
 }
 
 std::string Platform::ReadLine(int32_t file) {
@@ -89,10 +212,10 @@ std::string Platform::ReadLine(int32_t file) {
   std::string line;
   if (f->writing) return line;  // nothing to read from a file being written
   for (;;) {
-    const int c = std::getc(f->stream);
+    const int c = getc_unlocked(f->stream);
     if (c == EOF || c == '\n' || c == 0) break;
     if (c == '\r') continue;  // dropped wherever it stands
-    line.push_back(char(c));
+    if (line.size() < kMaxLineKept) line.push_back(char(c));
   }
   return line;
 }
@@ -112,15 +235,16 @@ void Platform::CloseFile(int32_t file) {
   if (!f) fatal("CloseFile");
   if (f->writing) {
     if (std::fflush(f->stream) != 0 || std::ferror(f->stream)) f->failed = true;
-    if (std::fclose(f->stream) != 0) f->failed = true;
-    f->stream = nullptr;
+    // Renamed while still open and locked, so no sweep can take it first.
     if (!f->failed && std::rename(f->temp.c_str(), f->target.c_str()) == 0) {
       f->temp.clear();  // renamed: nothing left to remove
     } else {
       std::fprintf(stderr, "warning: cannot write %s; the old file is kept\n", f->target.c_str());
     }
   }
-  files_[size_t(file) - 1].reset();  // the destructor removes a temporary that was not renamed
+  files_.erase(file);  // the destructor closes and removes a temporary that was not renamed
 }
+
+int Platform::sweepTemporaries() { return sweepFolder(baseDir_, 1); }
 
 }  // namespace plat

@@ -197,10 +197,11 @@ void HeadlessBackend::waitEvents(InputState& in) {
   apply(events_[next_++], in);
 }
 
-void HeadlessBackend::addSound(int32_t sound, const SoundData&, const std::string& path) {
-  if (sound < 0) return;
+bool HeadlessBackend::addSound(int32_t sound, const SoundData&, const std::string& path) {
+  if (sound < 0) return false;
   if (soundPaths_.size() <= size_t(sound)) soundPaths_.resize(size_t(sound) + 1);
   soundPaths_[size_t(sound)] = path;
+  return true;
 }
 
 void HeadlessBackend::playVoice(int32_t sound, int32_t) {

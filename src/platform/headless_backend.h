@@ -56,7 +56,7 @@ class HeadlessBackend : public Backend {
   void present(const uint16_t* rgb565) override;
   void pumpEvents(InputState& in) override;
   void waitEvents(InputState& in) override;
-  void addSound(int32_t sound, const SoundData& data, const std::string& path) override;
+  bool addSound(int32_t sound, const SoundData& data, const std::string& path) override;
   void playVoice(int32_t sound, int32_t channel) override;
   void stopVoice(int32_t) override {}
 

@@ -10,15 +10,13 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <new>
 
+#include "platform/open_file.h"
 #include "platform/platform.h"
 
 namespace plat {
 namespace {
-
-// Largest picture side we accept; keeps a hostile header from asking for
-// gigabytes (the game's largest sheet is a few hundred pixels).
-constexpr png_uint_32 kMaxSide = 16384;
 
 // Everything one libpng read or write touches, as plain data. The functions
 // that call setjmp keep no C++ object with a destructor alive and change no
@@ -30,6 +28,7 @@ struct PngJob {
   png_infop info = nullptr;
   png_bytep pixels = nullptr;  // malloc'd RGBA, width * height * 4 (read only)
   png_bytepp rows = nullptr;   // malloc'd row pointers
+  PictureBounds bounds;        // read only: refused beyond these
   png_uint_32 width = 0;
   png_uint_32 height = 0;
   bool hasAlpha = false;
@@ -50,9 +49,15 @@ void setMessage(PngJob* job, const char* msg) { std::snprintf(job->message, size
 // the samples are taken as the file stores them.
 bool readPng(PngJob* job) {
   if (setjmp(png_jmpbuf(job->png))) return false;
-  png_set_user_limits(job->png, kMaxSide, kMaxSide);
+  png_set_user_limits(job->png, png_uint_32(job->bounds.maxWidth), png_uint_32(job->bounds.maxHeight));
   png_init_io(job->png, job->file);
   png_read_info(job->png, job->info);
+  // The header's size, checked before a single row is decoded.
+  if (int64_t(png_get_image_width(job->png, job->info)) * png_get_image_height(job->png, job->info) >
+      job->bounds.maxPixels) {
+    setMessage(job, "picture larger than the game can use");
+    return false;
+  }
 
   const int colourType = png_get_color_type(job->png, job->info);
   const int depth = png_get_bit_depth(job->png, job->info);
@@ -102,13 +107,24 @@ bool validHandle(int32_t handle, size_t count) { return handle > 0 && size_t(han
 
 }  // namespace
 
-bool decodePng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba, std::string& why) {
+PictureBounds pictureBounds() { return {2 * kScreenW, 2 * kScreenH, int64_t(4) * kScreenW * kScreenH}; }
+
+PictureBounds sheetBounds(int w, int h, int64_t frames) {
+  const PictureBounds whole = pictureBounds();
+  if (w <= 0 || h <= 0 || frames <= 0) return whole;  // cutSheet refuses these with its own reason
+  const int64_t wide = std::min<int64_t>(int64_t(w) * frames, INT32_MAX);
+  const int64_t tall = std::min<int64_t>(int64_t(h) * frames, INT32_MAX);
+  const int64_t area = 2 * int64_t(w) * h * frames;
+  return {int(std::max<int64_t>(wide, whole.maxWidth)), int(std::max<int64_t>(tall, whole.maxHeight)),
+          std::max(area, whole.maxPixels)};
+}
+
+bool decodePng(const std::string& path, const PictureBounds& bounds, int& w, int& h, std::vector<uint8_t>& rgba,
+               std::string& why) {
   PngJob job;
-  job.file = std::fopen(path.c_str(), "rb");
-  if (!job.file) {
-    why = errno == ENOENT ? "file not found" : std::strerror(errno);
-    return false;
-  }
+  job.bounds = bounds;
+  job.file = openRegularFile(path, why);
+  if (!job.file) return false;
   job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job, pngError, pngWarning);
   if (job.png) job.info = png_create_info_struct(job.png);
   bool ok = false;
@@ -125,7 +141,12 @@ bool decodePng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rg
     w = int(job.width);
     h = int(job.height);
     const size_t count = size_t(job.width) * job.height;
-    rgba.assign(job.pixels, job.pixels + count * 4);
+    try {
+      rgba.assign(job.pixels, job.pixels + count * 4);
+    } catch (const std::bad_alloc&) {
+      why = "out of memory";
+      return false;
+    }
     // A picture without an alpha channel (and without tRNS) takes pure black
     // as transparent; one with alpha keeps it, so its black stays solid.
     if (!job.hasAlpha) {
@@ -227,14 +248,15 @@ namespace {
 // as one frame when `whole`. False with the reason in `why`.
 bool loadSheet(const std::string& file, bool whole, int w, int h, int first, int n, Image& out,
                std::string& why) {
-  int sheetW = 0, sheetH = 0;
-  std::vector<uint8_t> rgba;
-  if (!decodePng(file, sheetW, sheetH, rgba, why)) return false;
-  if (whole) return cutSheet(rgba, sheetW, sheetH, sheetW, sheetH, 1, out, why);
-  if (first < 0 || n <= 0 || int64_t(first) + n > INT32_MAX) {
+  if (!whole && (first < 0 || n <= 0 || int64_t(first) + n > INT32_MAX)) {
     why = "no frames " + std::to_string(first) + " to " + std::to_string(int64_t(first) + n - 1);
     return false;
   }
+  int sheetW = 0, sheetH = 0;
+  std::vector<uint8_t> rgba;
+  const PictureBounds bounds = whole ? pictureBounds() : sheetBounds(w, h, int64_t(first) + n);
+  if (!decodePng(file, bounds, sheetW, sheetH, rgba, why)) return false;
+  if (whole) return cutSheet(rgba, sheetW, sheetH, sheetW, sheetH, 1, out, why);
   // Frames before `first` are cut too and then dropped (the game passes 0).
   if (!cutSheet(rgba, sheetW, sheetH, w, h, first + n, out, why)) return false;
   out.rgba.erase(out.rgba.begin(), out.rgba.begin() + first);
@@ -251,12 +273,26 @@ void warnLoad(std::string_view path, const std::string& why) {
   std::cerr << "warning: cannot load image " << shown << ": " << why << "\n";
 }
 
+// loadSheet with every allocation failure turned into a refusal.
+bool loadSheetSafely(const std::string& file, bool whole, int w, int h, int first, int n, Image& out,
+                     std::string& why) {
+  try {
+    return loadSheet(file, whole, w, h, first, n, out, why);
+  } catch (const std::bad_alloc&) {
+    why = "out of memory";
+  } catch (const std::length_error&) {
+    why = "out of memory";
+  }
+  out = Image{};
+  return false;
+}
+
 }  // namespace
 
 int32_t Platform::LoadImage(std::string_view path, int) {
   Image im;
   std::string why;
-  if (!loadSheet(resolve(path), true, 0, 0, 0, 1, im, why)) {
+  if (!loadSheetSafely(resolve(path), true, 0, 0, 0, 1, im, why)) {
     warnLoad(path, why);
     return 0;
   }
@@ -267,7 +303,7 @@ int32_t Platform::LoadImage(std::string_view path, int) {
 int32_t Platform::LoadAnimImage(std::string_view path, int w, int h, int first, int n, int) {
   Image im;
   std::string why;
-  if (!loadSheet(resolve(path), false, w, h, first, n, im, why)) {
+  if (!loadSheetSafely(resolve(path), false, w, h, first, n, im, why)) {
     warnLoad(path, why);
     return 0;
   }

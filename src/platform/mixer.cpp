@@ -3,6 +3,7 @@
 #include "platform/mixer.h"
 
 #include <algorithm>
+#include <new>
 
 namespace plat {
 
@@ -28,15 +29,31 @@ void sourceFrame(const SoundData& d, int64_t frame, int32_t& left, int32_t& righ
 
 Mixer::Mixer(int deviceRate) : rate_(deviceRate > 0 ? deviceRate : 44100) {}
 
-void Mixer::addSound(int32_t sound, const SoundData& data) {
+bool Mixer::addSound(int32_t sound, const SoundData& data) {
+  if (data.channels > 0 && (data.rate < kMinSoundRate || data.rate > kMaxSoundRate)) return false;
+  std::unique_ptr<Samples> samples;
+  try {
+    samples = convert(data, rate_);
+    if (!samples) return false;
+    sounds_[sound] = samples.get();
+    store_.push_back(std::move(samples));
+  } catch (const std::bad_alloc&) {
+    sounds_.erase(sound);
+    return false;
+  }
+  return true;
+}
+
+std::unique_ptr<Mixer::Samples> Mixer::convert(const SoundData& data, int deviceRate) {
   auto samples = std::make_unique<Samples>();
   const int64_t srcFrames = data.frames();
   if (data.channels > 0 && data.rate > 0 && srcFrames > 0) {
-    // Output frame j sits at source position j * rate / rate_; the last one
-    // still lies inside the source, so the count is rounded up.
+    // Output frame j sits at source position j * rate / deviceRate; the last
+    // one still lies inside the source, so the count is rounded up.
     const int64_t src = data.rate;
-    const int64_t dst = rate_;
+    const int64_t dst = deviceRate;
     const int64_t outFrames = (srcFrames * dst + src - 1) / src;
+    if (outFrames > int64_t(kMaxSoundSeconds) * dst) return nullptr;
     samples->lr.resize(size_t(outFrames) * 2);
     for (int64_t j = 0; j < outFrames; ++j) {
       const int64_t num = j * src;
@@ -50,8 +67,7 @@ void Mixer::addSound(int32_t sound, const SoundData& data) {
       samples->lr[size_t(j) * 2 + 1] = int16_t(r0 + (int64_t(r1) - r0) * frac / dst);
     }
   }
-  sounds_[sound] = samples.get();
-  store_.push_back(std::move(samples));
+  return samples;
 }
 
 bool Mixer::push(const Command& c) {

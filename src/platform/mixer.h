@@ -37,8 +37,10 @@ class Mixer {
   // Game thread. Converts the sound once to the output format: mono goes to
   // both sides, stereo stays, more channels are mixed down to both sides;
   // the rate is changed by linear interpolation. A sound id given twice gets
-  // the new data; voices already playing keep the old samples.
-  void addSound(int32_t sound, const SoundData& data);
+  // the new data; voices already playing keep the old samples. False (and
+  // nothing kept) when the rate lies outside what a device plays, the result
+  // would be longer than a sound may be, or there is no memory for it.
+  bool addSound(int32_t sound, const SoundData& data);
   // Game thread. Asks for a new voice `channel` playing `sound` from its
   // start. False (and nothing asked) when the sound is unknown or the ring of
   // pending commands is full.
@@ -72,6 +74,8 @@ class Mixer {
   };
   static constexpr int kChunk = 512;  // frames summed per pass of mix()
 
+  // The sound in the output format; null when it would be too long.
+  static std::unique_ptr<Samples> convert(const SoundData& data, int deviceRate);
   bool push(const Command& c);
   void takeCommands();
 

@@ -1,5 +1,5 @@
-// The record behind a file handle, shared by the platform core and the file
-// operations (private to the platform layer).
+// The record behind a file handle and the guarded open that every reader in
+// the platform layer uses (private to the platform layer).
 #pragma once
 
 #include <cstdio>
@@ -16,7 +16,7 @@ struct Platform::OpenFile {
   std::FILE* stream = nullptr;
   bool writing = false;
   bool failed = false;  // a write or flush went wrong: the target is kept
-  std::string target;   // the resolved path asked for
+  std::string target;   // writing: the file replaced on close (a symlink already followed)
   std::string temp;     // writing only: the temporary file renamed on close
 
   OpenFile() = default;
@@ -25,5 +25,11 @@ struct Platform::OpenFile {
   // Closes the stream; a write never finished by CloseFile leaves no temporary behind.
   ~OpenFile();
 };
+
+// Opens `path` for reading only when it is a regular file (a symlink is
+// followed). The open never blocks, so a named pipe or a device in place of
+// a file is refused at once instead of hanging the game. Null with the
+// reason in `why` otherwise.
+std::FILE* openRegularFile(const std::string& path, std::string& why);
 
 }  // namespace plat

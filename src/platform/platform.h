@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/backend.h"
@@ -72,13 +73,37 @@ struct SoundData {
   int64_t frames() const { return channels ? int64_t(samples.size()) / channels : 0; }
 };
 
-// Decoders used by LoadImage/LoadSound and by tools/probe. They return false
-// and fill `why` when the file is missing or cannot be decoded.
-bool decodePng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba, std::string& why);
+// The largest picture a load accepts, checked from the file's header before
+// anything is decoded, so a small file declaring a huge picture costs
+// neither time nor memory.
+struct PictureBounds {
+  int maxWidth = 0;
+  int maxHeight = 0;
+  int64_t maxPixels = 0;
+};
+// A whole picture (LoadImage): at most twice the screen each way.
+PictureBounds pictureBounds();
+// A sheet cut into `frames` frames of w x h (LoadAnimImage; frames counts
+// those skipped before the first): what a whole picture may be, or, when its
+// frames need more, no wider than all of them in one row, no taller than all
+// in one column, and at most twice their area.
+PictureBounds sheetBounds(int w, int h, int64_t frames);
+
+// Decoders used by LoadImage/LoadSound, tools/probe and the fuzzers. They
+// return false and fill `why` when the file is missing, is not a regular
+// file, breaks the bounds or cannot be decoded; they never throw.
+bool decodePng(const std::string& path, const PictureBounds& bounds, int& w, int& h, std::vector<uint8_t>& rgba,
+               std::string& why);
 bool cutSheet(const std::vector<uint8_t>& rgba, int sheetW, int sheetH, int w, int h, int n, Image& out,
               std::string& why);
 // Fills im.runs from im.solid (cutSheet does this for every image it makes).
 void findRuns(Image& im);
+// Sounds: 8 to 192 kHz, at most kMaxSoundSeconds long (and at most that
+// long in stereo at 48 kHz, counting every channel).
+constexpr int kMinSoundRate = 8000;
+constexpr int kMaxSoundRate = 192000;
+constexpr int kMaxSoundSeconds = 300;
+constexpr int64_t kMaxSoundSamples = int64_t(kMaxSoundSeconds) * 48000 * 2;
 bool decodeOgg(const std::string& path, SoundData& out, std::string& why);
 // Writes 8-bit RGBA as a PNG (used by screenshots, probe --out and tools).
 bool writePng(const std::string& path, int w, int h, const uint8_t* rgba, std::string& why);
@@ -147,12 +172,18 @@ class Platform {
   int64_t flips() const { return flips_; }
   uint32_t rngState() const { return rng_; }
   std::string resolve(std::string_view path) const;  // "\" to "/", joined to baseDir
+  // Removes the temporaries that writes killed part-way left in the game
+  // folder and its folders (a live write's temporary is locked and kept).
+  // Returns how many went.
+  int sweepTemporaries();
+  size_t openFiles() const { return files_.size(); }
   [[noreturn]] void fatal(const char* operation);
 
  private:
   struct OpenFile;
   void pump();
   OpenFile* openFile(int32_t file);  // the open file behind a handle, or null
+  int32_t addFile(std::unique_ptr<OpenFile> file);  // a new handle for it
 
   std::unique_ptr<Backend> backend_;
   std::string baseDir_;
@@ -160,7 +191,8 @@ class Platform {
   std::vector<Image> images_;             // handle h at index h - 1
   std::vector<std::string> soundPaths_;   // sound handle h at index h - 1
   int32_t nextChannel_ = 0;
-  std::vector<std::unique_ptr<OpenFile>> files_;  // file handle h at index h - 1
+  std::unordered_map<int32_t, std::unique_ptr<OpenFile>> files_;  // open files by handle
+  int32_t lastFile_ = 0;                                            // the last file handle given
   InputState input_;
   uint32_t rng_ = 4660;
   int64_t flips_ = 0;

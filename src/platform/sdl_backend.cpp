@@ -101,8 +101,8 @@ class SdlBackend : public Backend {
   void present(const uint16_t* rgb565) override;
   void pumpEvents(InputState& in) override;
   void waitEvents(InputState& in) override;
-  void addSound(int32_t sound, const SoundData& data, const std::string&) override {
-    mixer_.addSound(sound, data);
+  bool addSound(int32_t sound, const SoundData& data, const std::string&) override {
+    return mixer_.addSound(sound, data);
   }
   void playVoice(int32_t sound, int32_t channel) override {
     if (audio_) mixer_.play(sound, channel);

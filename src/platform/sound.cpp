@@ -1,14 +1,16 @@
 // Sounds: Ogg Vorbis decoded whole at load, and the LoadSound, PlaySound and
 // StopChannel operations that hand them to the backend.
-#define OV_EXCLUDE_STATIC_CALLBACKS  // only ov_fopen is used
+#define OV_EXCLUDE_STATIC_CALLBACKS  // our own callbacks read the guarded FILE
 #include <vorbis/vorbisfile.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
+#include <new>
+#include <stdexcept>
 #include <string>
 
+#include "platform/open_file.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -34,6 +36,15 @@ std::string vorbisError(long code) {
   }
 }
 
+size_t readCallback(void* ptr, size_t size, size_t count, void* file) {
+  return std::fread(ptr, size, count, static_cast<std::FILE*>(file));
+}
+int seekCallback(void* file, ogg_int64_t offset, int whence) {
+  return fseeko(static_cast<std::FILE*>(file), off_t(offset), whence);
+}
+long tellCallback(void* file) { return long(ftello(static_cast<std::FILE*>(file))); }
+int closeCallback(void* file) { return std::fclose(static_cast<std::FILE*>(file)); }
+
 // Closes the decoder (and with it the file) on every way out.
 struct VorbisFile {
   OggVorbis_File vf{};
@@ -43,32 +54,23 @@ struct VorbisFile {
   }
 };
 
-}  // namespace
-
-bool decodeOgg(const std::string& path, SoundData& out, std::string& why) {
-  out = SoundData{};
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    why = std::filesystem::exists(path, ec) ? "not a file" : "no such file";
-    return false;
-  }
-  VorbisFile file;
-  // ov_fopen closes the file itself when the stream cannot be opened.
-  const int opened = ov_fopen(path.c_str(), &file.vf);
-  if (opened != 0) {
-    why = opened == -1 ? "cannot open the file" : vorbisError(opened);
-    return false;
-  }
-  file.open = true;
+// The decode itself; lengths the file states are never trusted: the samples
+// grow as they are decoded, up to the bound.
+bool decodeStream(VorbisFile& file, SoundData& out, std::string& why) {
   const vorbis_info* info = ov_info(&file.vf, -1);
-  if (!info || info->channels < 1 || info->rate < 1 || info->rate > std::numeric_limits<int>::max()) {
+  if (!info || info->channels < 1) {
     why = "bad Vorbis header";
+    return false;
+  }
+  if (info->rate < kMinSoundRate || info->rate > kMaxSoundRate) {
+    why = "sample rate " + std::to_string(info->rate) + " Hz is outside " + std::to_string(kMinSoundRate) +
+          " to " + std::to_string(kMaxSoundRate) + " Hz";
     return false;
   }
   out.channels = info->channels;
   out.rate = int(info->rate);
-  const ogg_int64_t total = ov_pcm_total(&file.vf, -1);
-  if (total > 0) out.samples.reserve(size_t(total) * size_t(out.channels));
+  const int64_t maxSamples =
+      std::min<int64_t>(kMaxSoundSamples, int64_t(kMaxSoundSeconds) * out.rate * out.channels);
 
   char buffer[8192];
   for (;;) {
@@ -88,12 +90,43 @@ bool decodeOgg(const std::string& path, SoundData& out, std::string& why) {
       out = SoundData{};
       return false;
     }
+    if (int64_t(out.samples.size()) + got / 2 > maxSamples) {
+      why = "longer than " + std::to_string(kMaxSoundSeconds) + " seconds";
+      out = SoundData{};
+      return false;
+    }
     const auto* bytes = reinterpret_cast<const unsigned char*>(buffer);
     for (long i = 0; i + 1 < got; i += 2) {
       out.samples.push_back(int16_t(uint16_t(bytes[i] | (bytes[i + 1] << 8))));
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool decodeOgg(const std::string& path, SoundData& out, std::string& why) {
+  out = SoundData{};
+  std::FILE* stream = openRegularFile(path, why);
+  if (!stream) return false;
+  VorbisFile file;
+  const ov_callbacks callbacks = {readCallback, seekCallback, closeCallback, tellCallback};
+  const int opened = ov_open_callbacks(stream, &file.vf, nullptr, 0, callbacks);
+  if (opened != 0) {
+    std::fclose(stream);  // a failed open leaves the file to us
+    why = vorbisError(opened);
+    return false;
+  }
+  file.open = true;
+  try {
+    if (decodeStream(file, out, why)) return true;
+  } catch (const std::bad_alloc&) {
+    why = "out of memory";
+  } catch (const std::length_error&) {
+    why = "out of memory";
+  }
+  out = SoundData{};
+  return false;
 }
 
 int32_t Platform::LoadSound(std::string_view path, int /*flags: every sound plays once*/) {
@@ -104,9 +137,12 @@ int32_t Platform::LoadSound(std::string_view path, int /*flags: every sound play
                  why.c_str());
     return 0;
   }
+  const int32_t handle = int32_t(soundPaths_.size()) + 1;
+  if (!backend_->addSound(handle, data, std::string(path))) {
+    std::fprintf(stderr, "warning: cannot load sound \"%.*s\": out of memory\n", int(path.size()), path.data());
+    return 0;
+  }
   soundPaths_.emplace_back(path);
-  const int32_t handle = int32_t(soundPaths_.size());
-  backend_->addSound(handle, data, soundPaths_.back());
   return handle;
 }
 

@@ -144,7 +144,7 @@ TEST(ImageLoad, TransparencyRuleByKindOfFile) {
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;
     std::string why;
-    ASSERT_TRUE(plat::decodePng(rig.dir.file("pic.png"), w, h, rgba, why)) << why;
+    ASSERT_TRUE(plat::decodePng(rig.dir.file("pic.png"), plat::pictureBounds(), w, h, rgba, why)) << why;
     EXPECT_EQ(h, 1);
     EXPECT_EQ(rgba, c.rgba);
 
@@ -435,7 +435,7 @@ TEST(ImageWrite, RoundTripsAndIsDeterministic) {
   EXPECT_EQ(a.find("tIME"), std::string::npos);
   int w = 0, h = 0;
   std::vector<uint8_t> back;
-  ASSERT_TRUE(plat::decodePng(rig.dir.file("a.png"), w, h, back, why)) << why;
+  ASSERT_TRUE(plat::decodePng(rig.dir.file("a.png"), plat::pictureBounds(), w, h, back, why)) << why;
   EXPECT_EQ(w, 3);
   EXPECT_EQ(h, 2);
   EXPECT_EQ(back, px);

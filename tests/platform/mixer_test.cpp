@@ -189,3 +189,25 @@ TEST(Mixer, ResamplingInterpolatesBetweenSourceFrames) {
 }
 
 }  // namespace
+
+// A sound the decoder would never pass on still cannot make the mixer ask
+// for more memory than a sound may take: it is refused, and plays nothing.
+TEST(Mixer, RefusesRatesNoDevicePlaysAndOverlongSounds) {
+  struct Case {
+    const char* name;
+    int rate;
+    int frames;
+  };
+  const Case cases[] = {
+      {"1 Hz", 1, 100000},
+      {"7999 Hz", 7999, 100},
+      {"one frame past the longest sound at 8 kHz", 8000, plat::kMaxSoundSeconds * 8000 + 1},
+  };
+  for (const Case& c : cases) {
+    plat::Mixer m(kRate);
+    EXPECT_FALSE(m.addSound(1, constant(1, c.rate, c.frames, 100))) << c.name;
+    EXPECT_FALSE(m.play(1, 1)) << c.name;
+  }
+  plat::Mixer m(kRate);
+  EXPECT_TRUE(m.addSound(1, constant(1, 8000, plat::kMaxSoundSeconds * 8000, 100)));
+}

@@ -105,7 +105,7 @@ TEST_P(GoodPng, DecodesLikeImageMagickWithTheTransparencyRule) {
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
   std::string why;
-  ASSERT_TRUE(plat::decodePng(path, w, h, rgba, why)) << why;
+  ASSERT_TRUE(plat::decodePng(path, plat::pictureBounds(), w, h, rgba, why)) << why;
 
   std::vector<uint8_t> expected = imageMagickRgba(path);
   ASSERT_EQ(expected.size(), size_t(w) * size_t(h) * 4) << "convert gave no picture of the same size";
@@ -135,7 +135,7 @@ TEST_P(CorruptPng, GivesHandleZeroAndOneWarning) {
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
   std::string why;
-  EXPECT_FALSE(plat::decodePng(path, w, h, rgba, why));
+  EXPECT_FALSE(plat::decodePng(path, plat::pictureBounds(), w, h, rgba, why));
   EXPECT_FALSE(why.empty());
 
   testsupport::HeadlessRig rig;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "support/test_support.h"
@@ -148,6 +149,109 @@ TEST(LoadSound, BadFilesGiveHandleZeroWithAWarning) {
   }
   // Failed loads use up no handle, and a good file still loads.
   EXPECT_EQ(rig.p->LoadSound("good.ogg", 0), 1);
+}
+
+// The Ogg page checksum: CRC-32, polynomial 0x04c11db7, not reflected, over
+// the whole page with its checksum field zeroed.
+uint32_t oggCrc(const std::string& page) {
+  uint32_t crc = 0;
+  for (const char ch : page) {
+    crc ^= uint32_t(uint8_t(ch)) << 24;
+    for (int b = 0; b < 8; ++b) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+  }
+  return crc;
+}
+
+// Changes one page of an Ogg file in place (page -1: the last) and fixes its
+// checksum, so the change reaches the decoder instead of being skipped as
+// damage. `patch` gets the page's bytes and the offset of its body.
+void patchOggPage(std::string& file, int page, const std::function<void(std::string&, size_t)>& patch) {
+  std::vector<size_t> starts;
+  for (size_t at = 0; at + 27 <= file.size();) {
+    ASSERT_EQ(file.compare(at, 4, "OggS"), 0) << "not a page at " << at;
+    starts.push_back(at);
+    const size_t segments = uint8_t(file[at + 26]);
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) body += uint8_t(file[at + 27 + i]);
+    at += 27 + segments + body;
+  }
+  ASSERT_FALSE(starts.empty());
+  const size_t index = page < 0 ? starts.size() - 1 : size_t(page);
+  const size_t begin = starts[index];
+  const size_t end = index + 1 < starts.size() ? starts[index + 1] : file.size();
+  std::string bytes = file.substr(begin, end - begin);
+  patch(bytes, 27 + size_t(uint8_t(bytes[26])));
+  for (int i = 22; i < 26; ++i) bytes[size_t(i)] = 0;
+  const uint32_t crc = oggCrc(bytes);
+  for (int i = 0; i < 4; ++i) bytes[size_t(22 + i)] = char((crc >> (8 * i)) & 0xFF);
+  file.replace(begin, end - begin, bytes);
+}
+
+void putLe(std::string& bytes, size_t at, uint64_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes[at + size_t(i)] = char((value >> (8 * i)) & 0xFF);
+}
+
+// Lengths and rates the file states are never trusted: a forged length
+// decodes as what the file really holds, a rate no device plays is refused,
+// and neither ends the program (the game and the probe tool share decodeOgg).
+TEST(DecodeOgg, ForgedLengthsAndRatesAreRefusedOrIgnored) {
+  testsupport::TempDir dir;
+  writeOgg(dir.file("good.ogg"), 1, 22050, 6000);
+  const std::string good = readWholeFile(dir.file("good.ogg"));
+  plat::SoundData real;
+  std::string why;
+  ASSERT_TRUE(plat::decodeOgg(dir.file("good.ogg"), real, why)) << why;
+
+  struct Case {
+    const char* name;
+    int page;         // -1: the last
+    size_t at;        // from the page start (header fields) or its body (+1000)
+    uint64_t value;
+    int size;
+    bool loads;       // true: decodes the real samples
+  };
+  const Case cases[] = {
+      {"granule 2^62 on the last page", -1, 6, uint64_t(1) << 62, 8, true},
+      {"granule 2^40 on the last page", -1, 6, uint64_t(1) << 40, 8, true},
+      {"rate 1 Hz", 0, 1000 + 12, 1, 4, false},
+      {"rate 7999 Hz", 0, 1000 + 12, 7999, 4, false},
+      {"rate 2^31 - 1 Hz", 0, 1000 + 12, 0x7FFFFFFF, 4, false},
+      {"rate 192001 Hz", 0, 1000 + 12, 192001, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string forged = good;
+    patchOggPage(forged, c.page, [&](std::string& page, size_t body) {
+      putLe(page, c.at >= 1000 ? body + c.at - 1000 : c.at, c.value, c.size);
+    });
+    writeWholeFile(dir.file("forged.ogg"), forged);
+    plat::SoundData d;
+    why.clear();
+    const bool ok = plat::decodeOgg(dir.file("forged.ogg"), d, why);
+    EXPECT_EQ(ok, c.loads) << why;
+    if (c.loads) {
+      // The real samples; the forged end only stops the last block being trimmed.
+      ASSERT_GE(d.samples.size(), real.samples.size());
+      EXPECT_LE(d.samples.size(), real.samples.size() + 4096);
+      EXPECT_TRUE(std::equal(real.samples.begin(), real.samples.end(), d.samples.begin()));
+    } else {
+      EXPECT_NE(why.find("sample rate"), std::string::npos) << why;
+      EXPECT_TRUE(d.samples.empty());
+    }
+  }
+}
+
+TEST(LoadSound, ARateNoDevicePlaysGivesHandleZero) {
+  HeadlessRig rig;
+  writeOgg(rig.dir.file("good.ogg"), 2, 44100, 3000);
+  std::string forged = readWholeFile(rig.dir.file("good.ogg"));
+  patchOggPage(forged, 0, [](std::string& page, size_t body) { putLe(page, body + 12, 1, 4); });
+  writeWholeFile(rig.dir.file("slow.ogg"), forged);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(rig.p->LoadSound("slow.ogg", 0), 0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("slow.ogg"), std::string::npos) << err;
+  EXPECT_NE(rig.p->LoadSound("good.ogg", 0), 0);
 }
 
 TEST(PlaySound, EveryPlayIsANewChannelAndIsRecorded) {

@@ -67,7 +67,9 @@ int probeImage(const std::vector<std::string>& args, const std::string& outDir) 
   std::vector<uint8_t> rgba;
   std::string why;
   plat::Image im;
-  if (!plat::decodePng(file, sheetW, sheetH, rgba, why)) return refuse(file, why);
+  // The same bounds as LoadImage (whole) or LoadAnimImage (W H N).
+  const plat::PictureBounds bounds = args.size() == 1 ? plat::pictureBounds() : plat::sheetBounds(w, h, n);
+  if (!plat::decodePng(file, bounds, sheetW, sheetH, rgba, why)) return refuse(file, why);
   if (args.size() == 1) {
     w = sheetW;
     h = sheetH;

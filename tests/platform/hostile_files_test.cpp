@@ -1,0 +1,389 @@
+// Tests of files a hostile or unlucky player can put in the game folder:
+// pipes and devices in place of files, huge pictures and lines, writes killed
+// part-way, read-only files and symlinks. Every bad file is made here and fed
+// through the game's own loaders.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/platform.h"
+#include "rooms/room_io.h"
+#include "rooms/rooms.h"
+#include "support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::HeadlessRig;
+using testsupport::readWholeFile;
+using testsupport::writeWholeFile;
+
+// Ends the test process if a file operation blocks, instead of hanging the run.
+struct HangGuard {
+  HangGuard() { alarm(30); }
+  ~HangGuard() { alarm(0); }
+};
+
+mode_t modeOf(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+std::vector<std::string> namesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A one-pixel PNG whose header then claims `w` x `h` (the header checksum
+// fixed, the pixel data left as it is).
+std::string pngClaiming(const std::string& dir, uint32_t w, uint32_t h) {
+  const uint8_t px[4] = {10, 20, 30, 255};
+  std::string why;
+  EXPECT_TRUE(plat::writePng(dir + "/one.png", 1, 1, px, why)) << why;
+  std::string png = readWholeFile(dir + "/one.png");
+  // Signature (8), IHDR length (4), "IHDR" (4), width, height, ..., CRC of type + data.
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) png[at + size_t(i)] = char((v >> (24 - 8 * i)) & 0xFF);
+  };
+  put32(16, w);
+  put32(20, h);
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 12; i < 12 + 4 + 13; ++i) {
+    crc ^= uint8_t(png[i]);
+    for (int b = 0; b < 8; ++b) crc = (crc & 1) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+  }
+  put32(29, ~crc);
+  return png;
+}
+
+TEST(HostileFiles, PipesAndDevicesCountAsMissingWithoutBlocking) {
+  HangGuard guard;
+  HeadlessRig rig(true);
+  const std::string fifo = rig.dir.file("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0) << std::strerror(errno);
+  // A pipe in place of each kind of file, directly or behind a symlink.
+  struct Case {
+    const char* path;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"level0/x1y1.txt", nullptr}, {"level_zatichki/x1y1.txt", "pipe"}, {"save/sk.txt", nullptr},
+      {"pic.png", "pipe"},          {"sheet.png", nullptr},              {"snd.ogg", "pipe"},
+      {"zero.txt", "/dev/zero"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = rig.dir.file(c.path);
+    fs::remove(path);
+    if (c.target) {
+      fs::create_symlink(c.target[0] == '/' ? c.target : fifo, path);
+    } else {
+      ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+    }
+  }
+  testing::internal::CaptureStderr();
+  plat::Platform& p = *rig.p;
+  Room room{};
+  room.tabf[1] = 77;
+  EXPECT_FALSE(rooms::readRoomFile(p, "level0\\x1y1.txt", room));
+  EXPECT_FALSE(rooms::readRoomFile(p, "zero.txt", room));
+  EXPECT_EQ(room.tabf[1], 77) << "nothing of the room was read";
+  CellTable flags{};
+  EXPECT_FALSE(rooms::readStateFile(p, "level_zatichki\\x1y1.txt", flags));
+  // The save file: there (so F3 does not end the program) but unreadable.
+  EXPECT_EQ(p.FileType("save\\sk.txt"), 1);
+  EXPECT_EQ(p.ReadFile("save\\sk.txt"), 0);
+  EXPECT_EQ(p.LoadImage("pic.png"), 0);
+  EXPECT_EQ(p.LoadAnimImage("sheet.png", 48, 48, 0, 2), 0);
+  EXPECT_EQ(p.LoadSound("snd.ogg"), 0);
+  // A write never replaces a pipe.
+  EXPECT_EQ(p.WriteFile("save\\sk.txt"), 0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("pic.png"), std::string::npos) << err;
+  EXPECT_NE(err.find("snd.ogg"), std::string::npos) << err;
+  struct stat st;
+  ASSERT_EQ(lstat(rig.dir.file("save/sk.txt").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(p.openFiles(), 0u);
+}
+
+TEST(HostileFiles, F3WithAPipeForTheSaveFileWarnsAndTheTitleGoesOn) {
+  HangGuard guard;
+  testsupport::GameHarness h;
+  fs::remove(h.rig.dir.file("save/sk.txt"));
+  ASSERT_EQ(mkfifo(h.rig.dir.file("save/sk.txt").c_str(), 0666), 0);
+  h.runTo(100);
+  h.stepOnce();
+  ASSERT_EQ(h.screen, game::Screen::Title);
+  h.backend().tap(h.frame() + 1, 114);  // F3
+  testing::internal::CaptureStderr();
+  h.runTo(h.frame() + 3);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(h.exitStatus.has_value());
+  EXPECT_EQ(h.screen, game::Screen::Title);
+  EXPECT_NE(err.find("save file"), std::string::npos) << err;
+}
+
+TEST(HostileFiles, PicturesLargerThanTheGameCanUseAreRefusedFromTheHeader) {
+  HeadlessRig rig;
+  struct Case {
+    const char* name;
+    uint32_t w, h;
+    int frameW, frameH, frames;  // 0 frames: LoadImage
+    bool loads;
+  };
+  const Case cases[] = {
+      {"16384 x 16384 picture", 16384, 16384, 0, 0, 0, false},
+      {"1281 x 1 picture", 1281, 1, 0, 0, 0, false},
+      {"1 x 961 picture", 1, 961, 0, 0, 0, false},
+      {"16384 x 16384 tile sheet", 16384, 16384, 48, 48, 64, false},
+      {"3121 x 48 tile sheet", 3121, 48, 48, 48, 64, false},
+      {"48 x 1 000 000 sheet", 48, 1000000, 48, 48, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeWholeFile(rig.dir.file("big.png"), pngClaiming(rig.dir.path(), c.w, c.h));
+    testing::internal::CaptureStderr();
+    const int32_t handle = c.frames == 0 ? rig.p->LoadImage("big.png")
+                                         : rig.p->LoadAnimImage("big.png", c.frameW, c.frameH, 0, c.frames);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(handle != 0, c.loads);
+    EXPECT_NE(err.find("big.png"), std::string::npos) << err;
+  }
+}
+
+TEST(HostileFiles, PicturesUpToTheBoundsStillLoad) {
+  HeadlessRig rig;
+  struct Case {
+    int w, h;
+    int frameW, frameH, frames;  // 0 frames: LoadImage
+  };
+  const Case cases[] = {
+      {1280, 960, 0, 0, 0},      // twice the screen each way
+      {3072, 48, 48, 48, 64},    // 64 tiles in one row
+      {48, 3072, 48, 48, 64},    // in one column
+      {384, 384, 48, 48, 64},    // 8 x 8
+      {1280, 960, 48, 48, 2},    // a small sheet may be as large as a picture
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " with " << c.frames << " frames");
+    const std::vector<uint8_t> px(size_t(c.w) * size_t(c.h) * 4, 200);
+    std::string why;
+    ASSERT_TRUE(plat::writePng(rig.dir.file("ok.png"), c.w, c.h, px.data(), why)) << why;
+    const int32_t handle =
+        c.frames == 0 ? rig.p->LoadImage("ok.png") : rig.p->LoadAnimImage("ok.png", c.frameW, c.frameH, 0, c.frames);
+    EXPECT_NE(handle, 0);
+  }
+}
+
+TEST(HostileFiles, AHugeLineIsReadToItsEndButKeptShort) {
+  HeadlessRig rig;
+  fs::create_directory(rig.dir.file("level0"));
+  // The first value of a room followed by 8 MiB on the same line, then 831 lines.
+  std::string file = "12" + std::string(size_t(8) << 20, 'x') + "\r\n";
+  for (int i = 2; i <= 832; ++i) file += "3\r\n";
+  writeWholeFile(rig.dir.file("level0/x1y1.txt"), file);
+  Room room{};
+  ASSERT_TRUE(rooms::readRoomFile(*rig.p, "level0\\x1y1.txt", room));
+  EXPECT_EQ(room.tabf[1], 12);
+  EXPECT_EQ(room.tabf[2], 3);
+  EXPECT_EQ(room.tabf4_time2[104], 3);
+
+  const int32_t h = rig.p->ReadFile("level0\\x1y1.txt");
+  const std::string first = rig.p->ReadLine(h);
+  EXPECT_EQ(first.substr(0, 3), "12x");
+  EXPECT_LE(first.size(), 1024u);
+  EXPECT_EQ(rig.p->ReadLine(h), "3");
+  rig.p->CloseFile(h);
+}
+
+TEST(HostileFiles, ClosedFilesFreeTheirSlotsAndHandlesStayDistinct) {
+  HeadlessRig rig;
+  writeWholeFile(rig.dir.file("a.txt"), "1\r\n");
+  std::set<int32_t> seen;
+  for (int i = 0; i < 300; ++i) {
+    const int32_t r = rig.p->ReadFile("a.txt");
+    const int32_t w = rig.p->WriteFile("b.txt");
+    ASSERT_NE(r, 0);
+    ASSERT_NE(w, 0);
+    EXPECT_TRUE(seen.insert(r).second);
+    EXPECT_TRUE(seen.insert(w).second);
+    rig.p->WriteLine(w, "2");
+    rig.p->CloseFile(w);
+    rig.p->CloseFile(r);
+  }
+  EXPECT_EQ(rig.p->openFiles(), 0u);
+  EXPECT_EQ(namesIn(rig.dir.path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
+// A write killed part-way (here: a child killed between WriteFile and
+// CloseFile) leaves its temporary; the next start-up removes it, and only it.
+TEST(HostileFiles, StartUpSweepsTheTemporariesOfKilledWrites) {
+  HeadlessRig rig(true);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int32_t w = rig.p->WriteFile("level_zatichki\\x1y1.txt");
+    rig.p->WriteLine(w, "1");
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  std::vector<std::string> left = namesIn(rig.dir.file("level_zatichki"));
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].rfind("x1y1.txt.skvtmp-", 0), 0u) << left[0];
+
+  // Temporaries of earlier versions, and files that only look alike.
+  for (const char* name : {"save/sk.txt.tmp-4242-7", "level0/x2y2.txt.tmp-1-1"}) writeWholeFile(rig.dir.file(name), "0\r\n");
+  for (const char* name : {"save/notes.tmp-a-1", "save/sk.txt.skvtmp-ab", "level0/x3y3.txt"}) {
+    writeWholeFile(rig.dir.file(name), "keep\r\n");
+  }
+  // A write still open in this process is live: its temporary stays.
+  const int32_t live = rig.p->WriteFile("level_zatichki2\\x5y5.txt");
+  ASSERT_NE(live, 0);
+
+  GameState s{};
+  game::startUp(s, *rig.p);
+  EXPECT_TRUE(namesIn(rig.dir.file("level_zatichki")).empty());
+  EXPECT_EQ(namesIn(rig.dir.file("save")), (std::vector<std::string>{"notes.tmp-a-1", "sk.txt.skvtmp-ab"}));
+  EXPECT_FALSE(fs::exists(rig.dir.file("level0/x2y2.txt.tmp-1-1")));
+  EXPECT_TRUE(fs::exists(rig.dir.file("level0/x3y3.txt")));
+  EXPECT_EQ(namesIn(rig.dir.file("level_zatichki2")).size(), 1u);
+  rig.p->WriteLine(live, "5");
+  rig.p->CloseFile(live);
+  EXPECT_EQ(namesIn(rig.dir.file("level_zatichki2")), std::vector<std::string>{"x5y5.txt"});
+}
+
+TEST(HostileFiles, TemporaryNamesAreUnpredictable) {
+  HeadlessRig rig;
+  const int32_t a = rig.p->WriteFile("f.txt");
+  const int32_t b = rig.p->WriteFile("f.txt");
+  ASSERT_NE(a, 0);
+  ASSERT_NE(b, 0);
+  const std::vector<std::string> names = namesIn(rig.dir.path());
+  ASSERT_EQ(names.size(), 2u);
+  for (const std::string& n : names) {
+    EXPECT_EQ(n.rfind("f.txt.skvtmp-", 0), 0u) << n;
+    EXPECT_EQ(n.find(std::to_string(getpid())), std::string::npos) << n;
+  }
+  rig.p->CloseFile(a);
+  rig.p->CloseFile(b);
+  EXPECT_EQ(namesIn(rig.dir.path()), std::vector<std::string>{"f.txt"});
+}
+
+// A file the player made read-only is kept (even when the game runs with
+// the rights to replace it), with the usual warning from F2.
+TEST(HostileFiles, AReadOnlySaveFileIsKept) {
+  testsupport::GameHarness h;
+  const std::string save = h.rig.dir.file("save/sk.txt");
+  writeWholeFile(save, "9\r\n9\r\n9\r\n9\r\n");
+  ASSERT_EQ(chmod(save.c_str(), 0444), 0);
+  h.runTo(100);
+  h.stepOnce();
+  h.backend().tap(h.frame() + 1, 32);  // Space: a new game
+  ASSERT_TRUE(h.runUntil(game::Screen::Game, 200));
+  h.backend().tap(h.frame() + 1, 113);  // F2
+  testing::internal::CaptureStderr();
+  h.runTo(h.frame() + 2);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(readWholeFile(save), "9\r\n9\r\n9\r\n9\r\n");
+  EXPECT_EQ(modeOf(save), 0444u);
+  EXPECT_NE(err.find("cannot write the save file"), std::string::npos) << err;
+  EXPECT_EQ(h.screen, game::Screen::Game);
+  EXPECT_EQ(namesIn(h.rig.dir.file("save")), std::vector<std::string>{"sk.txt"});
+}
+
+// Without privileges, a file in a folder anyone may write but that is
+// itself not ours to write is kept too (a rename would have replaced it).
+TEST(HostileFiles, AFileWeMayNotWriteIsKeptInAWritableFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to drop to another user";
+  HeadlessRig rig;
+  ASSERT_EQ(chmod(rig.dir.path().c_str(), 0777), 0);
+  writeWholeFile(rig.dir.file("theirs.txt"), "theirs\r\n");
+  ASSERT_EQ(chmod(rig.dir.file("theirs.txt").c_str(), 0644), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+    const int32_t refused = rig.p->WriteFile("theirs.txt");
+    const int32_t mine = rig.p->WriteFile("mine.txt");
+    if (mine != 0) {
+      rig.p->WriteLine(mine, "1");
+      rig.p->CloseFile(mine);
+    }
+    _exit(refused == 0 && mine != 0 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot drop privileges here";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(readWholeFile(rig.dir.file("theirs.txt")), "theirs\r\n");
+  EXPECT_EQ(readWholeFile(rig.dir.file("mine.txt")), "1\r\n");
+  EXPECT_EQ(namesIn(rig.dir.path()), (std::vector<std::string>{"mine.txt", "theirs.txt"}));
+}
+
+// A save or state file that is a symlink is written through to its target;
+// the link stays, and so does the target's mode.
+TEST(HostileFiles, SymlinksAreWrittenThroughAndModesKept) {
+  HeadlessRig rig;
+  fs::create_directories(rig.dir.file("save"));
+  fs::create_directories(rig.dir.file("elsewhere"));
+  struct Case {
+    const char* name;
+    const char* link;    // in save/
+    const char* target;  // what the link (or chain) finally names, from the game folder
+    const char* to;      // the link's own text ("" = absolute path of target)
+    const char* via;     // a second link in the chain, or nullptr
+  };
+  const Case cases[] = {
+      {"relative link", "a.txt", "elsewhere/a.txt", "../elsewhere/a.txt", nullptr},
+      {"absolute link", "b.txt", "elsewhere/b.txt", "", nullptr},
+      {"chain of two", "c.txt", "elsewhere/c.txt", "c2.txt", "../elsewhere/c.txt"},
+      {"dangling link", "d.txt", "elsewhere/d.txt", "../elsewhere/d.txt", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string link = rig.dir.file(std::string("save/") + c.link);
+    const std::string target = rig.dir.file(c.target);
+    if (std::string(c.name) != "dangling link") {
+      writeWholeFile(target, "old\r\n");
+      ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    }
+    if (c.via) fs::create_symlink(c.via, rig.dir.file(std::string("save/") + c.to));
+    fs::create_symlink(*c.to ? std::string(c.to) : target, link);
+    const int32_t w = rig.p->WriteFile(std::string("save\\") + c.link);
+    ASSERT_NE(w, 0);
+    rig.p->WriteLine(w, "new");
+    rig.p->CloseFile(w);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readWholeFile(target), "new\r\n");
+    if (std::string(c.name) != "dangling link") {
+      EXPECT_EQ(modeOf(target), 0640u);
+    }
+  }
+  // A plain file keeps its mode too.
+  writeWholeFile(rig.dir.file("save/sk.txt"), "1\r\n");
+  ASSERT_EQ(chmod(rig.dir.file("save/sk.txt").c_str(), 0600), 0);
+  const int32_t w = rig.p->WriteFile("save\\sk.txt");
+  rig.p->CloseFile(w);
+  EXPECT_EQ(modeOf(rig.dir.file("save/sk.txt")), 0600u);
+  // A loop of links cannot be written.
+  fs::create_symlink("loop2", rig.dir.file("save/loop1"));
+  fs::create_symlink("loop1", rig.dir.file("save/loop2"));
+  EXPECT_EQ(rig.p->WriteFile("save\\loop1"), 0);
+}
+
+}  // namespace
