@@ -70,6 +70,23 @@ bool writableAsItStands(const std::string& path, const struct stat& st) {
   return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+// Reads past the rest of an overlong line, up to and including its LF or
+// byte 0 (or to the end of the file), in large blocks rather than byte by byte.
+void skipRestOfLine(std::FILE* stream) {
+  char block[1 << 16];
+  for (;;) {
+    const size_t got = std::fread(block, 1, sizeof block, stream);
+    if (got == 0) return;
+    size_t end = got;
+    if (const void* lf = std::memchr(block, '\n', end)) end = size_t(static_cast<const char*>(lf) - block);
+    if (const void* nul = std::memchr(block, 0, end)) end = size_t(static_cast<const char*>(nul) - block);
+    if (end < got) {
+      fseeko(stream, off_t(end + 1) - off_t(got), SEEK_CUR);  // back to just after the line's end
+      return;
+    }
+  }
+}
+
 // Names the game's writes leave behind when killed part-way: ours, and the
 // "<target>.tmp-<pid>-<counter>" of earlier versions.
 bool isTemporaryName(std::string_view name) {
@@ -215,7 +232,11 @@ std::string Platform::ReadLine(int32_t file) {
     const int c = getc_unlocked(f->stream);
     if (c == EOF || c == '\n' || c == 0) break;
     if (c == '\r') continue;  // dropped wherever it stands
-    if (line.size() < kMaxLineKept) line.push_back(char(c));
+    line.push_back(char(c));
+    if (line.size() == kMaxLineKept) {
+      skipRestOfLine(f->stream);
+      break;
+    }
   }
   return line;
 }

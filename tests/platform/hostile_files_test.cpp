@@ -208,6 +208,32 @@ TEST(HostileFiles, AHugeLineIsReadToItsEndButKeptShort) {
   rig.p->CloseFile(h);
 }
 
+TEST(HostileFiles, AnOverlongLineEndsWhereALineWouldEnd) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string second;  // the line after the long one
+  };
+  const std::string k(1024, '7');
+  const Case cases[] = {
+      {"exactly the kept length, LF", k + "\n5", "5"},
+      {"one more, CR LF", k + "8\r\n5", "5"},
+      {"byte 0 in the dropped part", k + std::string(70000, 'x') + std::string(1, '\0') + "5\n", "5"},
+      {"CRs in the dropped part", k + std::string(70000, '\r') + "\n6", "6"},
+      {"no end at all", k + std::string(200000, 'x'), ""},
+  };
+  HeadlessRig rig;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeWholeFile(rig.dir.file("long.txt"), c.bytes);
+    const int32_t h = rig.p->ReadFile("long.txt");
+    EXPECT_EQ(rig.p->ReadLine(h), k);
+    EXPECT_EQ(rig.p->ReadLine(h), c.second);
+    EXPECT_EQ(rig.p->ReadLine(h), "");
+    rig.p->CloseFile(h);
+  }
+}
+
 TEST(HostileFiles, ClosedFilesFreeTheirSlotsAndHandlesStayDistinct) {
   HeadlessRig rig;
   writeWholeFile(rig.dir.file("a.txt"), "1\r\n");
