@@ -1,10 +1,11 @@
 // soak: random play over many frames, headless, in a copy of the game
 // folder: walking, jumping, firing, weapon changes, room keys, deaths by
 // self-destruct, saves and loads, quits to the title and program ends (the
-// game then starts again, as a player would start it). Prints one JSON line
-// of what happened, the memory it took every 10,000 frames, and any
-// temporary file left behind. Run it under the sanitizer build through
-// tools/soak/soak.sh, which also scans stderr for sanitizer reports.
+// game then starts again, as a player would start it). Prints a progress
+// line every 10,000 frames, then one JSON line of what happened, the memory
+// it took and any temporary file left behind. Run it under the sanitizer
+// build through tools/soak/soak.sh, which also scans stderr for sanitizer
+// reports.
 //
 //   soak --game-dir DIR [--frames N] [--seed S]
 //
@@ -161,8 +162,14 @@ int main(int argc, char** argv) {
         backend.tap(backend.presented() + 1, plat::key::N);
       }
       const int64_t shown = backend.presented() - before;
-      if ((n.frames + shown) / 10000 != n.frames / 10000) rssEvery10k.push_back(procStatus("VmRSS"));
+      const bool tenThousand = (n.frames + shown) / 10000 != n.frames / 10000;
       n.frames += shown;
+      if (tenThousand) {
+        rssEvery10k.push_back(procStatus("VmRSS"));
+        std::printf("{\"progress\":%lld,\"deaths\":%lld,\"rss_kib\":%ld}\n", (long long)n.frames,
+                    (long long)n.deaths, rssEvery10k.back());
+        std::fflush(stdout);
+      }
       if (p.openFiles() != 0) ++n.openFilesSeen;
       const Hero& h = state->hero;
       if (h.death != 0 && lastDeath == 0) ++n.deaths;
