@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/input.h"
+#include "platform/keys.h"
 
 namespace plat {
 
@@ -17,8 +18,9 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", 13}, {"Esc", 27},     {"Space", 32},   {"Left", 37},   {"Up", 38},     {"Right", 39},
-    {"Down", 40},  {"LShift", 160}, {"RShift", 161}, {"LCtrl", 162}, {"RCtrl", 163},
+    {"Enter", key::Enter}, {"Esc", key::Esc},       {"Space", key::Space},   {"Left", key::Left},
+    {"Up", key::Up},       {"Right", key::Right},   {"Down", key::Down},     {"LShift", key::LShift},
+    {"RShift", key::RShift}, {"LCtrl", key::LCtrl}, {"RCtrl", key::RCtrl},
 };
 
 bool sameName(const std::string& a, const char* b) {
@@ -64,7 +66,7 @@ int keyCodeFromName(const std::string& name) {
   }
   if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f')) {
     int64_t n = 0;
-    if (parseNumber(name.substr(1), 1, 12, n)) return 111 + int(n);  // F1 = 112
+    if (parseNumber(name.substr(1), 1, 12, n)) return key::F1 - 1 + int(n);
   }
   int64_t code = 0;  // a decimal code (one digit alone names a digit key)
   if (name.size() >= 2 && parseNumber(name, 1, 255, code)) return int(code);

@@ -5,6 +5,7 @@
 
 #include "cellpass/cellpass.h"
 #include "game/game.h"
+#include "platform/keys.h"
 
 namespace cellpasstest {
 
@@ -49,7 +50,7 @@ void PassTest::frame() {
   cellpass::monsterStep(*s_);
 }
 
-void PassTest::holdDown(bool held) { p().input().keyEvent(kDown, held); }
+void PassTest::holdDown(bool held) { p().input().keyEvent(plat::key::Down, held); }
 
 int PassTest::played(int32_t sound) const {
   const auto& all = rig_->backend->played();

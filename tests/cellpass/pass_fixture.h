@@ -12,8 +12,6 @@
 
 namespace cellpasstest {
 
-constexpr int kDown = 40;  // Down arrow
-
 // Left edge of a column (1..13) and top edge of a row (1..8).
 constexpr int32_t colX(int col) { return 48 * (col - 1); }
 constexpr int32_t rowY(int row) { return 48 * row; }

@@ -4,10 +4,9 @@
 
 #include "rooms/rooms.h"
 #include "support/test_support.h"
+#include "platform/keys.h"
 
 namespace {
-
-constexpr int kSpace = 32, kRight = 39;
 
 TEST(CellPassInPlay, ArrivalLandsTakesTheChipAndWalksIntoAWall) {
   testsupport::GameHarness h;
@@ -21,7 +20,7 @@ TEST(CellPassInPlay, ArrivalLandsTakesTheChipAndWalksIntoAWall) {
   h.runTo(100);
   h.stepOnce();  // play start, on to the title
   ASSERT_EQ(h.screen, game::Screen::Title);
-  h.backend().tap(h.frame() + 1, kSpace);
+  h.backend().tap(h.frame() + 1, plat::key::Space);
   ASSERT_TRUE(h.runUntil(game::Screen::Game, 200));
 
   h.runTo(h.frame() + 60);  // the arrival ends after 48 frames
@@ -31,7 +30,7 @@ TEST(CellPassInPlay, ArrivalLandsTakesTheChipAndWalksIntoAWall) {
   EXPECT_EQ(h.s->hero.chip, 1);
   EXPECT_EQ(h.s->room.zatichka2_[cellAt(4, 6)], 1);
 
-  h.backend().hold(h.frame() + 1, kRight);
+  h.backend().hold(h.frame() + 1, plat::key::Right);
   h.runTo(h.frame() + 80);
   EXPECT_EQ(h.s->hero.xpos, 336 - 32);
   EXPECT_EQ(h.s->hero.ypos, 252);

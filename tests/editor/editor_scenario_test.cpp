@@ -108,7 +108,7 @@ TEST(EditorInPlay, ClosingInAnotherRoomTakesThatRoomsStateFlags) {
     lines[2] = "1";
     std::string text;
     for (const std::string& l : lines) text += l + "\r\n";
-    testsupport::writeWholeFile(h.rig.dir.file("level_zatichki2/x2y1.txt"), text);
+    testsupport::writeWholeFile(h.dir.file("level_zatichki2/x2y1.txt"), text);
     h.s->room.zatichka[5] = 1;
 
     const int64_t first = openEditor(h);
@@ -125,8 +125,8 @@ TEST(EditorInPlay, ClosingInAnotherRoomTakesThatRoomsStateFlags) {
     h.backend().tap(first + 4, key::W);
     h.runTo(first + 5);
     const std::string shown = moved ? "x2y1.txt" : "x1y1.txt";
-    const auto set1 = edtest::fileLines(h.rig.dir.file("level_zatichki/" + shown));
-    const auto set2 = edtest::fileLines(h.rig.dir.file("level_zatichki2/" + shown));
+    const auto set1 = edtest::fileLines(h.dir.file("level_zatichki/" + shown));
+    const auto set2 = edtest::fileLines(h.dir.file("level_zatichki2/" + shown));
     ASSERT_EQ(set1.size(), 104u);
     ASSERT_EQ(set2.size(), 104u);
     EXPECT_EQ(set1[4], moved ? "0" : "1");

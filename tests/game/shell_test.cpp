@@ -8,6 +8,7 @@
 #include "game/shell_steps.h"
 #include "rooms/rooms.h"
 #include "support/test_support.h"
+#include "platform/keys.h"
 
 namespace fs = std::filesystem;
 using game::Screen;
@@ -15,8 +16,6 @@ using testsupport::GameHarness;
 
 namespace {
 
-constexpr int kSpace = 32, kEsc = 27, kN = 78, kY = 89, kF1 = 112, kF2 = 113, kF3 = 114, kF4 = 115;
-constexpr int kF12 = 123, kEnter = 13, kLShift = 160;
 
 int countFiles(const std::string& dir) {
   int n = 0;
@@ -42,7 +41,7 @@ void toTitle(GameHarness& h) {
 // From the title, a new game by Space held at frame `frame` (held for one frame).
 void newGame(GameHarness& h) {
   const int64_t f = h.frame() + 1;
-  h.backend().tap(f, kSpace);
+  h.backend().tap(f, plat::key::Space);
   ASSERT_TRUE(h.runUntil(Screen::Game, 200));
 }
 
@@ -68,20 +67,20 @@ TEST(Screens, FirstLoadingScreenLastsHundredFramesAndFlickersFirst) {
   EXPECT_EQ(h.frame(), 100);
   EXPECT_TRUE(playedAt(h.backend(), 101, "sounds\\intro.ogg"));
   // Nothing of a game was read or written yet.
-  EXPECT_EQ(countFiles(h.rig.dir.file("level_zatichki")), 0);
+  EXPECT_EQ(countFiles(h.dir.file("level_zatichki")), 0);
 }
 
 TEST(Screens, NewGameLoadsForNinetyNineMinusLoadTimeFramesAndWipesAllSets) {
   GameHarness h;
   toTitle(h);
-  h.backend().hold(101, kSpace);
+  h.backend().hold(101, plat::key::Space);
   h.stepOnce();  // the title frame that sees Space is not shown
   ASSERT_EQ(h.screen, Screen::Loading);
   EXPECT_EQ(h.frame(), 100);
   const int32_t loadTime = h.s->shell.load_time;
   EXPECT_GE(loadTime, 0);
   EXPECT_LT(loadTime, 50);
-  h.backend().release(102, kSpace);
+  h.backend().release(102, plat::key::Space);
   ASSERT_TRUE(h.runUntil(Screen::PlayStart, 200));
   EXPECT_EQ(h.frame(), 100 + (99 - loadTime));
   EXPECT_TRUE(playedAt(h.backend(), h.frame() + 1, "sounds\\slowa1.ogg") ||
@@ -96,9 +95,9 @@ TEST(Screens, NewGameLoadsForNinetyNineMinusLoadTimeFramesAndWipesAllSets) {
 
   h.stepOnce();  // the first game pass wipes all three sets
   for (const char* set : {"level_zatichki", "level_zatichki2", "level_zatichki3"}) {
-    EXPECT_EQ(countFiles(h.rig.dir.file(set)), 625) << set;
+    EXPECT_EQ(countFiles(h.dir.file(set)), 625) << set;
   }
-  EXPECT_EQ(testsupport::readWholeFile(h.rig.dir.file("level_zatichki2/x25y25.txt")),
+  EXPECT_EQ(testsupport::readWholeFile(h.dir.file("level_zatichki2/x25y25.txt")),
             [] {
               std::string s;
               for (int k = 0; k < 104; ++k) s += "0\r\n";
@@ -112,16 +111,16 @@ TEST(SaveFile, F2WritesTheCheckpointAndF3LoadsIt) {
   GameHarness h;
   toTitle(h);
   newGame(h);
-  h.backend().tap(h.frame() + 1, kF2);
+  h.backend().tap(h.frame() + 1, plat::key::F2);
   h.runTo(h.frame() + 1);
-  EXPECT_EQ(testsupport::readWholeFile(h.rig.dir.file("save/sk.txt")), "1\r\n1\r\n144\r\n253\r\n");
+  EXPECT_EQ(testsupport::readWholeFile(h.dir.file("save/sk.txt")), "1\r\n1\r\n144\r\n253\r\n");
   EXPECT_EQ(h.s->shell.save_key, 1);
 
   // A second run loads a different checkpoint with F3 at the title.
   GameHarness g;
-  testsupport::writeWholeFile(g.rig.dir.file("save/sk.txt"), "2\r\n3\r\n100\r\n200\r\n");
+  testsupport::writeWholeFile(g.dir.file("save/sk.txt"), "2\r\n3\r\n100\r\n200\r\n");
   toTitle(g);
-  g.backend().tap(101, kF3);
+  g.backend().tap(101, plat::key::F3);
   g.stepOnce();
   EXPECT_EQ(g.screen, Screen::Loading);
   EXPECT_EQ(g.s->shell.old_level_X, 2);
@@ -136,7 +135,7 @@ TEST(SaveFile, F2WritesTheCheckpointAndF3LoadsIt) {
 TEST(SaveFile, F3WithoutASaveFileEndsTheProgram) {
   GameHarness h;
   toTitle(h);
-  h.backend().tap(101, kF3);
+  h.backend().tap(101, plat::key::F3);
   h.stepOnce();
   ASSERT_TRUE(h.exitStatus.has_value());
   EXPECT_EQ(*h.exitStatus, 0);
@@ -144,10 +143,10 @@ TEST(SaveFile, F3WithoutASaveFileEndsTheProgram) {
 
 TEST(SaveFile, AnUnwritableSaveFolderWarnsAndPlayGoesOn) {
   GameHarness h;
-  fs::remove_all(h.rig.dir.file("save"));
+  fs::remove_all(h.dir.file("save"));
   toTitle(h);
   newGame(h);
-  h.backend().tap(h.frame() + 1, kF2);
+  h.backend().tap(h.frame() + 1, plat::key::F2);
   h.runTo(h.frame() + 3);
   EXPECT_FALSE(h.exitStatus.has_value());
   EXPECT_EQ(h.screen, Screen::Game);
@@ -156,21 +155,21 @@ TEST(SaveFile, AnUnwritableSaveFolderWarnsAndPlayGoesOn) {
 TEST(QuitQuestion, AtTheTitleNReopensOnACountedEscAndYEnds) {
   GameHarness h;
   toTitle(h);
-  h.backend().tap(101, kEsc);
+  h.backend().tap(101, plat::key::Esc);
   h.runTo(101);
   EXPECT_EQ(h.s->shell.quit2, 1);
   EXPECT_EQ(h.s->shell.quit_time2, 1);
   // The question's second frame polls without showing: Esc then N arrive
   // while it waits; the counted Esc reopens the question after N.
-  h.backend().tap(103, kEsc);
-  h.backend().tap(103, kN);
+  h.backend().tap(103, plat::key::Esc);
+  h.backend().tap(103, plat::key::N);
   h.stepOnce();
   EXPECT_EQ(h.frame(), 102);
   EXPECT_EQ(h.s->shell.quit2, 0);
   EXPECT_EQ(h.s->shell.quit_time2, 0);
   h.stepOnce();
   EXPECT_EQ(h.s->shell.quit2, 1);
-  h.backend().tap(h.frame() + 1, kY);
+  h.backend().tap(h.frame() + 1, plat::key::Y);
   h.runTo(h.frame() + 5);
   ASSERT_TRUE(h.exitStatus.has_value());
   EXPECT_EQ(*h.exitStatus, 0);
@@ -180,11 +179,11 @@ TEST(QuitQuestion, InPlayYReturnsToTheTitleThroughALoadingScreen) {
   GameHarness h;
   toTitle(h);
   newGame(h);
-  h.backend().tap(h.frame() + 1, kEsc);
+  h.backend().tap(h.frame() + 1, plat::key::Esc);
   h.runTo(h.frame() + 1);
   EXPECT_EQ(h.s->shell.quit, 1);
   EXPECT_TRUE(playedAt(h.backend(), h.frame(), "sounds\\exit.ogg"));
-  h.backend().tap(h.frame() + 1, kY);
+  h.backend().tap(h.frame() + 1, plat::key::Y);
   h.stepOnce();  // the pass with Y is cut and not shown
   ASSERT_EQ(h.screen, Screen::Loading);
   const int64_t cut = h.frame();
@@ -202,13 +201,13 @@ TEST(HotKeys, F1TwiceHidesTheOverlayAgainAndEnterKills) {
   toTitle(h);
   newGame(h);
   const int64_t f = h.frame();
-  h.backend().tap(f + 1, kF1);
+  h.backend().tap(f + 1, plat::key::F1);
   h.runTo(f + 1);
   EXPECT_EQ(h.s->shell.text, 0);
-  h.backend().tap(f + 2, kF1);
+  h.backend().tap(f + 2, plat::key::F1);
   h.runTo(f + 2);
   EXPECT_EQ(h.s->shell.text, 1);
-  h.backend().tap(f + 3, kEnter);
+  h.backend().tap(f + 3, plat::key::Enter);
   h.runTo(f + 3);
   EXPECT_EQ(h.s->hero.death, 1);
 }
@@ -218,20 +217,20 @@ TEST(HotKeys, LeftShiftF4CountsPressesAndF12Ends) {
   toTitle(h);
   newGame(h);
   const int64_t f = h.frame();
-  h.backend().tap(f + 1, kF4);  // without Left Shift: stays counted
+  h.backend().tap(f + 1, plat::key::F4);  // without Left Shift: stays counted
   h.runTo(f + 1);
   EXPECT_EQ(h.s->shell.editor, 0);
-  h.backend().hold(f + 2, kLShift);
-  h.backend().tap(f + 2, kF4);  // counts 2 with the earlier press: nothing
+  h.backend().hold(f + 2, plat::key::LShift);
+  h.backend().tap(f + 2, plat::key::F4);  // counts 2 with the earlier press: nothing
   h.runTo(f + 2);
   EXPECT_EQ(h.s->shell.editor, 0);
-  h.backend().tap(f + 3, kF4);
+  h.backend().tap(f + 3, plat::key::F4);
   h.runTo(f + 3);
   EXPECT_EQ(h.s->shell.editor, 1);
   // The editor opens in frame f + 4; F4 and F12 pressed for the next frame
   // close it at the end of that pass, and the frame's hot keys end the run.
-  h.backend().tap(f + 5, kF4);
-  h.backend().tap(f + 5, kF12);
+  h.backend().tap(f + 5, plat::key::F4);
+  h.backend().tap(f + 5, plat::key::F12);
   h.runTo(f + 10);
   ASSERT_TRUE(h.exitStatus.has_value());
   EXPECT_EQ(*h.exitStatus, 0);
@@ -246,7 +245,6 @@ struct RoomChangeCase {
 };
 
 TEST(RoomChanges, EdgesAndKeys) {
-  constexpr int kD = 68;
   const RoomChangeCase cases[] = {
       {"right edge stays", 596, 100, 0, 5, 5, 596, 100},
       {"right edge moves", 597, 100, 0, 6, 5, -20, 100},
@@ -255,7 +253,7 @@ TEST(RoomChanges, EdgesAndKeys) {
       {"bottom edge stays", 100, 418, 0, 5, 5, 100, 418},
       {"bottom edge moves", 100, 419, 0, 5, 6, 100, -28},
       {"no top edge", 100, -500, 0, 5, 5, 100, -500},
-      {"edge wins over key", -21, 100, kD, 4, 5, 596, 100},
+      {"edge wins over key", -21, 100, plat::key::D, 4, 5, 596, 100},
   };
   for (const RoomChangeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -309,7 +307,7 @@ TEST(RoomChanges, WorldOneRowTimersAndUnwritableStateFolderWarns) {
   auto s = std::make_unique<GameState>();
   s->shell.l = 1;
   fs::remove_all(rig.dir.file("level_zatichki2"));
-  rig.backend->tap(1, 68);
+  rig.backend->tap(1, plat::key::D);
   game::roomChanges(*s, *rig.p);  // warns about the missing folder, goes on
   EXPECT_EQ(s->room.tabf3_time[1], 28);
   EXPECT_EQ(s->room.tabf3_time[14], 24);
@@ -342,7 +340,7 @@ TEST(Screens, NextWorldTitleLoadsTheWorldsSheetsAndCheckpoint) {
     h.stepOnce();
     EXPECT_EQ(h.screen, Screen::NextWorldTitle) << "the title waits for Space";
     EXPECT_TRUE(h.backend().played().size() == 1) << "no music at the next-world title";
-    h.backend().tap(h.frame() + 1, kSpace);
+    h.backend().tap(h.frame() + 1, plat::key::Space);
     h.stepOnce();
     ASSERT_EQ(h.screen, Screen::Loading);
     EXPECT_EQ(s.assets.tab != before.tab, c.tab);
@@ -363,9 +361,9 @@ TEST(HotKeys, F5MakesEveryPassWaitForAKey) {
   toTitle(h);
   newGame(h);
   const int64_t f = h.frame();
-  h.backend().tap(f + 1, 116);  // F5: this very pass waits before it is shown
-  h.backend().tap(f + 50, 88);  // X and Z, far later in the script: each wait takes the next press
-  h.backend().tap(f + 60, 90);
+  h.backend().tap(f + 1, plat::key::F5);  // this very pass waits before it is shown
+  h.backend().tap(f + 50, plat::key::X);  // X and Z, far later in the script: each wait takes the next press
+  h.backend().tap(f + 60, plat::key::Z);
   h.runTo(f + 1);
   ASSERT_FALSE(h.inputExhausted);
   EXPECT_EQ(h.s->shell.wait, 1);

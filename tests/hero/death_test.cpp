@@ -8,6 +8,7 @@
 
 #include "hero/hero_steps.h"
 #include "hero_fixture.h"
+#include "platform/keys.h"
 
 namespace herotest {
 namespace {
@@ -29,7 +30,7 @@ TEST(Death, EnterKillsNextFrameAndPlayResumesAtTheCheckpointWithNoWeaponAndTheCh
   h.chip = 2;
   w.pass();
 
-  w.tap(kEnter);
+  w.tap(plat::key::Enter);
   w.pass();
   EXPECT_EQ(h.death, 1);
   EXPECT_EQ(h.player_sprite, 1) << "Enter acts from the next pass";
@@ -71,7 +72,7 @@ TEST(Death, EnterKillsNextFrameAndPlayResumesAtTheCheckpointWithNoWeaponAndTheCh
   EXPECT_EQ(h.weapon, 0);
   EXPECT_EQ(h.chip, 2);
   EXPECT_EQ(w.soundCount("teleport"), 0);
-  w.hold(kRight);
+  w.hold(plat::key::Right);
   w.pass();
   w.pass();
   EXPECT_EQ(h.xpos, 100) << "the hero walks again";

@@ -13,9 +13,6 @@
 
 namespace herotest {
 
-// Virtual-key codes.
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kEnter = 13, kF6 = 117;
-
 constexpr int32_t kAir = 63;        // a tile kind that is not solid for the hero
 constexpr int32_t kSolid = 1;       // a solid tile kind
 constexpr int32_t kOnFloor8 = 300;  // ypos of a hero standing on row 8 (top 384)

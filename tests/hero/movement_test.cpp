@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hero_fixture.h"
+#include "platform/keys.h"
 
 namespace herotest {
 namespace {
@@ -70,8 +71,8 @@ TEST_P(JumpTest, RisesNinetySixPixelsWithItsDriftAndLandsOnTheFloor) {
   withProfile(c.hotba);
   const int32_t direction = c.facing == 2 ? 1 : -1;
   const int sounds = w.soundCount("shag");
-  w.tap(kUp);
-  w.tap(c.facing == 2 ? kRight : kLeft);
+  w.tap(plat::key::Up);
+  w.tap(c.facing == 2 ? plat::key::Right : plat::key::Left);
   int32_t highest = 0;
   const std::vector<Step> steps = flyUntilLanded(w, 200, highest);
 
@@ -201,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"fine_right",
                  1,
                  2,
-                 kRight,
+                 plat::key::Right,
                  40,
                  156,
                  {4, 14, 24, 34},
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"fine_left",
                  1,
                  1,
-                 kLeft,
+                 plat::key::Left,
                  40,
                  -156,
                  {4, 14, 24, 34},
@@ -217,12 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"coarse_right",
                  0,
                  2,
-                 kRight,
+                 plat::key::Right,
                  60,
                  160,
                  {5, 20, 35, 50},
                  {{2, 8}, {4, 8}, {5, 9}, {29, 17}, {31, 17}, {32, 8}}},
-        WalkCase{"coarse_left", 0, 1, kLeft, 60, -160, {5, 20, 35, 50}, {{2, 18}, {29, 27}, {32, 18}}}),
+        WalkCase{"coarse_left", 0, 1, plat::key::Left, 60, -160, {5, 20, 35, 50}, {{2, 18}, {29, 27}, {32, 18}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TurnCase {
@@ -265,12 +266,12 @@ TEST_P(TurnTest, TakesElevenFramesThenWalksOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Directions, TurnTest,
-    ::testing::Values(TurnCase{"right_to_left", 2, kLeft, -1, {5, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 18}, -4},
-                      TurnCase{"left_to_right", 1, kRight, 1, {1, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 8}, 4}),
+    ::testing::Values(TurnCase{"right_to_left", 2, plat::key::Left, -1, {5, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 18}, -4},
+                      TurnCase{"left_to_right", 1, plat::key::Right, 1, {1, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 8}, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Standing, UpHeldJumpsAgainOneFrameAfterLanding) {
-  w.hold(kUp);
+  w.hold(plat::key::Up);
   int landings = 0;
   bool wasAirborne = false;
   for (int i = 0; i < 200 && landings < 2; ++i) {
@@ -289,9 +290,9 @@ TEST_F(Standing, UpHeldJumpsAgainOneFrameAfterLanding) {
 }
 
 TEST_F(Standing, UpWithLeftAndRightHeldDoesNothing) {
-  w.hold(kUp);
-  w.hold(kLeft);
-  w.hold(kRight);
+  w.hold(plat::key::Up);
+  w.hold(plat::key::Left);
+  w.hold(plat::key::Right);
   const int sounds = w.soundCount("shag");
   for (int i = 0; i < 30; ++i) w.pass();
   EXPECT_EQ(w.hero().xpos, 200);
@@ -308,11 +309,11 @@ TEST_F(Standing, AWallOnTheRightStopsTheWalkButNotAJumpWithDrift) {
   w.writeRoom(1, 1, room);
   w.enter(1, 1);
   w.place(240 - 32, kOnFloor8);
-  w.hold(kRight);
+  w.hold(plat::key::Right);
   for (int i = 0; i < 10; ++i) w.pass();
   EXPECT_EQ(w.hero().xpos, 240 - 32);
   EXPECT_EQ(w.hero().shagi, 0);
-  w.hold(kUp);
+  w.hold(plat::key::Up);
   w.pass();
   EXPECT_EQ(w.hero().prizhok5, 1);
   EXPECT_EQ(w.hero().xpos_prijok, 1);
@@ -322,19 +323,19 @@ TEST_F(Standing, AWallOnTheRightStopsTheWalkButNotAJumpWithDrift) {
 void runUntilClock(HeroWorld& w, int32_t prTime) {
   for (int i = 0; i < 100 && w.hero().pr_time != prTime - 1; ++i) w.pass();
   ASSERT_EQ(w.hero().pr_time, prTime - 1);
-  w.tap(kF6);
+  w.tap(plat::key::F6);
   w.pass();
   ASSERT_EQ(w.hero().pr_time, prTime);
 }
 
 TEST_F(Standing, CoarseToFineInTheLateJumpLeavesTheHeroHanging) {
   withProfile(0);
-  w.tap(kUp);
+  w.tap(plat::key::Up);
   runUntilClock(w, 45);
   ASSERT_EQ(w.hero().hotba, 1);
   const int32_t x = w.hero().xpos, y = w.hero().ypos;
   ASSERT_LT(y, kOnFloor8);
-  w.hold(kLeft);  // airborne: no keys are taken
+  w.hold(plat::key::Left);  // airborne: no keys are taken
   for (int i = 0; i < 40; ++i) w.pass();
   EXPECT_EQ(w.hero().xpos, x);
   EXPECT_EQ(w.hero().ypos, y);
@@ -344,7 +345,7 @@ TEST_F(Standing, CoarseToFineInTheLateJumpLeavesTheHeroHanging) {
 
 TEST_F(Standing, CoarseToFineAtStep38EndsTheJumpInTheAirAndAFallStarts) {
   withProfile(0);
-  w.tap(kUp);
+  w.tap(plat::key::Up);
   runUntilClock(w, 38);
   w.pass();  // fine step 39
   EXPECT_EQ(w.hero().prizhok5, 0);
@@ -356,17 +357,17 @@ TEST_F(Standing, CoarseToFineAtStep38EndsTheJumpInTheAirAndAFallStarts) {
 
 TEST_F(Standing, CoarseToFineLateInTheWalkCycleWalksOnTheSpot) {
   withProfile(0);
-  w.hold(kRight);
+  w.hold(plat::key::Right);
   for (int i = 0; i < 100 && w.hero().shagi != 24; ++i) w.pass();
   ASSERT_EQ(w.hero().shagi, 24);
-  w.tap(kF6);
+  w.tap(plat::key::F6);
   w.pass();
   ASSERT_EQ(w.hero().hotba, 1);
   const int32_t x = w.hero().xpos;
   for (int i = 0; i < 30; ++i) w.pass();
   EXPECT_EQ(w.hero().xpos, x);
   EXPECT_EQ(w.hero().shagi, 55);
-  w.release(kRight);
+  w.release(plat::key::Right);
   w.pass();
   EXPECT_EQ(w.hero().shagi, 0);
 }

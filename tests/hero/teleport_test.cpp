@@ -6,6 +6,7 @@
 
 #include "hero/hero_steps.h"
 #include "hero_fixture.h"
+#include "platform/keys.h"
 
 namespace herotest {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(Teleporter, CarriesTheHeroToTheTargetRowInTheColumnItLeftFrom) {
   const std::map<int, int32_t> pictures = {{1, 2},   {3, 2},   {4, 3},   {7, 33},  {13, 31},
                                            {16, 31}, {17, 30}, {25, 28}, {26, 34}, {50, 34},
                                            {51, 28}, {66, 33}, {69, 3},  {72, 2},  {73, 2}};
-  w.tap(kDown);
+  w.tap(plat::key::Down);
   for (int step = 1; step <= 74; ++step) {
     ASSERT_EQ(w.pass(), game::Screen::Game);
     const Hero& h = w.hero();
@@ -92,7 +93,7 @@ TEST_F(Teleporter, CarriesTheHeroToTheTargetRowInTheColumnItLeftFrom) {
   EXPECT_EQ(testsupport::readWholeFile(leftRoomFile).size(), 104u * 3u) << "104 lines \"0\" CR LF";
 
   // Control is back: the hero stands on row 6 and walks.
-  w.hold(kRight);
+  w.hold(plat::key::Right);
   for (int i = 0; i < 3; ++i) w.pass();
   EXPECT_EQ(w.hero().ypos, 204);
   EXPECT_EQ(w.hero().xpos, 8);
@@ -105,7 +106,7 @@ TEST_F(Teleporter, DownStillHeldOverATeleporterStartsANewSequenceAfterStep74) {
   to.tabt_y1[cellAt(1, 5)] = 1;
   to.tabt_y2[cellAt(1, 5)] = 288;
   w.writeRoom(2, 4, to);
-  w.hold(kDown);
+  w.hold(plat::key::Down);
   for (int step = 1; step <= 74; ++step) w.pass();
   EXPECT_EQ(w.hero().teleport, 0);
   w.pass();
@@ -133,7 +134,7 @@ TEST_F(Teleporter, ExtremeNumbersInARoomFileWrapAround) {
   w.enter(2, 1);
   w.place(23, kOnFloor8);
   w.pass();
-  w.tap(kDown);
+  w.tap(plat::key::Down);
   for (int step = 1; step <= 38; ++step) ASSERT_EQ(w.pass(), game::Screen::Game) << step;
   EXPECT_EQ(w.hero().ypos, int32_t(uint32_t(kMax - 5) + 12u)) << "arrival y + 12 wraps";
   for (int i = 0; i < 120; ++i) ASSERT_EQ(w.pass(), game::Screen::Game) << i;
@@ -149,7 +150,7 @@ TEST(Exit, LeavesForTheNextWorldTitleAtStep38WithoutShowingThatFrame) {
   w.place(192, kOnFloor8);
   w.pass();
   const int32_t world = w.s().shell.l;
-  w.tap(kDown);
+  w.tap(plat::key::Down);
   for (int step = 1; step <= 37; ++step) {
     ASSERT_EQ(w.pass(), game::Screen::Game) << step;
   }
@@ -164,7 +165,7 @@ TEST(Exit, LeavesForTheNextWorldTitleAtStep38WithoutShowingThatFrame) {
 TEST(Arrival, ANewGameBringsTheHeroInAtTheCheckpointWithTheFadeIn) {
   testsupport::GameHarness g;
   ASSERT_TRUE(g.runUntil(game::Screen::Title));
-  g.backend().tap(g.frame() + 1, ' ');
+  g.backend().tap(g.frame() + 1, plat::key::Space);
   ASSERT_TRUE(g.runUntil(game::Screen::Game));
   const int teleportSounds = [&] {
     int n = 0;

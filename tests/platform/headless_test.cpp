@@ -11,6 +11,7 @@
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "support/test_support.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -53,9 +54,12 @@ TEST(Script, ParsesEveryEventKind) {
     int a, b;
   };
   const Want want[] = {
-      {5, ScriptEvent::KeyDown, 32, 0},   {6, ScriptEvent::KeyUp, 32, 0},
-      {2, ScriptEvent::KeyDown, 160, 0},  {2, ScriptEvent::KeyDown, 115, 0},
-      {7, ScriptEvent::KeyUp, 160, 0},    {3, ScriptEvent::MouseMove, 100, -4},
+      {5, ScriptEvent::KeyDown, plat::key::Space, 0},
+      {6, ScriptEvent::KeyUp, plat::key::Space, 0},
+      {2, ScriptEvent::KeyDown, plat::key::LShift, 0},
+      {2, ScriptEvent::KeyDown, plat::key::F4, 0},
+      {7, ScriptEvent::KeyUp, plat::key::LShift, 0},
+      {3, ScriptEvent::MouseMove, 100, -4},
       {4, ScriptEvent::ButtonDown, 1, 0}, {4, ScriptEvent::ButtonUp, 3, 0},
   };
   ASSERT_EQ(events.size(), std::size(want));
@@ -86,10 +90,10 @@ TEST(Script, BadLinesNameTheirLine) {
 TEST(Headless, PollingLoopGetsTheNextEventThenEndsByInputExhausted) {
   HeadlessRig rig;
   rig.backend->idlePollLimit = 5;
-  rig.backend->hold(100, 'Y');
+  rig.backend->hold(100, plat::key::Y);
   // A question loop that polls and never shows a picture.
   int polls = 0;
-  while (rig.p->KeyHit('Y') == 0) ASSERT_LT(++polls, 50);
+  while (rig.p->KeyHit(plat::key::Y) == 0) ASSERT_LT(++polls, 50);
   EXPECT_EQ(polls, 4);  // the fifth idle poll brought the press forward
   EXPECT_EQ(rig.backend->presented(), 0);
   EXPECT_TRUE(rig.backend->scriptDone());
@@ -97,7 +101,7 @@ TEST(Headless, PollingLoopGetsTheNextEventThenEndsByInputExhausted) {
   polls = 0;
   try {
     for (;; ++polls) {
-      rig.p->KeyHit('N');
+      rig.p->KeyHit(plat::key::N);
       ASSERT_LT(polls, 50);
     }
   } catch (const InputExhausted&) {
@@ -108,15 +112,15 @@ TEST(Headless, PollingLoopGetsTheNextEventThenEndsByInputExhausted) {
 TEST(Headless, ShowingAPictureResetsTheIdlePolls) {
   HeadlessRig rig;
   rig.backend->idlePollLimit = 5;
-  rig.backend->hold(100, 'Y');
+  rig.backend->hold(100, plat::key::Y);
   for (int frame = 1; frame < 100; ++frame) {
-    for (int i = 0; i < 4; ++i) ASSERT_EQ(rig.p->KeyDown('Y'), 0) << "frame " << frame;
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(rig.p->KeyDown(plat::key::Y), 0) << "frame " << frame;
     rig.p->Flip();
   }
-  EXPECT_EQ(rig.p->KeyDown('Y'), 1);
+  EXPECT_EQ(rig.p->KeyDown(plat::key::Y), 1);
   // With the script spent, a loop that keeps showing pictures runs on.
   for (int i = 0; i < 20; ++i) {
-    EXPECT_EQ(rig.p->KeyHit('N'), 0);
+    EXPECT_EQ(rig.p->KeyHit(plat::key::N), 0);
     rig.p->Flip();
   }
   EXPECT_EQ(rig.p->flips(), 119);

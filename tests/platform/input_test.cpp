@@ -5,14 +5,13 @@
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "support/test_support.h"
+#include "platform/keys.h"
 
 namespace {
 
 using plat::InputExhausted;
 using plat::ScriptEvent;
 using testsupport::HeadlessRig;
-
-constexpr int kA = 65, kB = 66, kC = 67, kSpace = 32;
 
 TEST(Input, KeyHitCountsPressesSinceTheLastQuery) {
   struct Case {
@@ -21,19 +20,19 @@ TEST(Input, KeyHitCountsPressesSinceTheLastQuery) {
     int hits, held;
   };
   const Case cases[] = {
-      {"one press", {{kA, true}}, 1, 1},
-      {"two presses", {{kA, true}, {kA, false}, {kA, true}, {kA, false}}, 2, 0},
-      {"auto-repeat", {{kA, true}, {kA, true}, {kA, true}}, 1, 1},
-      {"release only", {{kA, false}}, 0, 0},
+      {"one press", {{plat::key::A, true}}, 1, 1},
+      {"two presses", {{plat::key::A, true}, {plat::key::A, false}, {plat::key::A, true}, {plat::key::A, false}}, 2, 0},
+      {"auto-repeat", {{plat::key::A, true}, {plat::key::A, true}, {plat::key::A, true}}, 1, 1},
+      {"release only", {{plat::key::A, false}}, 0, 0},
   };
   for (const Case& c : cases) {
     HeadlessRig rig;
     for (auto [code, down] : c.events)
       rig.backend->addEvent({1, down ? ScriptEvent::KeyDown : ScriptEvent::KeyUp, code, 0});
-    EXPECT_EQ(rig.p->KeyHit(kA), c.hits) << c.name;
-    EXPECT_EQ(rig.p->KeyHit(kA), 0) << c.name << ": the second query in a frame";
-    EXPECT_EQ(rig.p->KeyDown(kA), c.held) << c.name;
-    EXPECT_EQ(rig.p->KeyHit(kB), 0) << c.name;
+    EXPECT_EQ(rig.p->KeyHit(plat::key::A), c.hits) << c.name;
+    EXPECT_EQ(rig.p->KeyHit(plat::key::A), 0) << c.name << ": the second query in a frame";
+    EXPECT_EQ(rig.p->KeyDown(plat::key::A), c.held) << c.name;
+    EXPECT_EQ(rig.p->KeyHit(plat::key::D), 0) << c.name;
   }
 }
 
@@ -50,74 +49,74 @@ TEST(Input, CodesOutsideTheTableAreNeverPressed) {
 
 TEST(Input, EventsArriveBeforeTheirFrame) {
   HeadlessRig rig;
-  rig.backend->tap(3, kA);
+  rig.backend->tap(3, plat::key::A);
   rig.backend->addEvent({3, ScriptEvent::MouseMove, 17, 400});
   rig.backend->addEvent({3, ScriptEvent::ButtonDown, 2, 0});
   rig.p->Graphics(640, 480, 16, 60, 0);
   EXPECT_EQ(rig.p->MouseX(), 320);
   EXPECT_EQ(rig.p->MouseY(), 240);
   for (int frame = 1; frame <= 2; ++frame) {
-    EXPECT_EQ(rig.p->KeyDown(kA), 0) << "frame " << frame;
+    EXPECT_EQ(rig.p->KeyDown(plat::key::A), 0) << "frame " << frame;
     rig.p->Flip();
   }
   // Frame 3: the tap is down, the pointer moved, the right button held.
-  EXPECT_EQ(rig.p->KeyDown(kA), 1);
+  EXPECT_EQ(rig.p->KeyDown(plat::key::A), 1);
   EXPECT_EQ(rig.p->MouseX(), 17);
   EXPECT_EQ(rig.p->MouseY(), 400);
   EXPECT_EQ(rig.p->MouseDown(2), 1);
   EXPECT_EQ(rig.p->MouseDown(1), 0);
   rig.p->Flip();
   // Frame 4: released, and the press is still counted once.
-  EXPECT_EQ(rig.p->KeyDown(kA), 0);
-  EXPECT_EQ(rig.p->KeyHit(kA), 1);
+  EXPECT_EQ(rig.p->KeyDown(plat::key::A), 0);
+  EXPECT_EQ(rig.p->KeyHit(plat::key::A), 1);
 }
 
 TEST(Input, FocusLossClearsHeldFlagsAndCounts) {
   HeadlessRig rig;
   plat::InputState& in = rig.p->input();
-  in.keyEvent(kA, true);
-  in.keyEvent(kB, true);
-  in.keyEvent(kB, false);
+  in.keyEvent(plat::key::A, true);
+  in.keyEvent(plat::key::D, true);
+  in.keyEvent(plat::key::D, false);
   in.buttonEvent(1, true);
   in.clearAll();
-  EXPECT_EQ(rig.p->KeyDown(kA), 0);
-  EXPECT_EQ(rig.p->KeyHit(kA), 0);
-  EXPECT_EQ(rig.p->KeyHit(kB), 0);
+  EXPECT_EQ(rig.p->KeyDown(plat::key::A), 0);
+  EXPECT_EQ(rig.p->KeyHit(plat::key::A), 0);
+  EXPECT_EQ(rig.p->KeyHit(plat::key::D), 0);
   EXPECT_EQ(rig.p->MouseDown(1), 0);
   // A key still held when focus returns counts again at its next press.
-  in.keyEvent(kA, true);
-  EXPECT_EQ(rig.p->KeyHit(kA), 1);
+  in.keyEvent(plat::key::A, true);
+  EXPECT_EQ(rig.p->KeyHit(plat::key::A), 1);
 }
 
 TEST(Input, WaitKeyConsumesThePressThatEndsIt) {
   HeadlessRig rig;
   plat::InputState& in = rig.p->input();
-  in.keyEvent(kA, true);  // held and counted before the wait: cleared by it
+  in.keyEvent(plat::key::A, true);  // held and counted before the wait: cleared by it
   rig.backend->addEvent({9, ScriptEvent::MouseMove, 5, 5});
-  rig.backend->addEvent({9, ScriptEvent::KeyUp, kB, 0});
+  rig.backend->addEvent({9, ScriptEvent::KeyUp, plat::key::D, 0});
   rig.backend->addEvent({9, ScriptEvent::ButtonDown, 1, 0});
-  rig.backend->addEvent({40, ScriptEvent::KeyDown, kC, 0});
-  rig.backend->addEvent({50, ScriptEvent::KeyDown, kSpace, 0});
+  rig.backend->addEvent({40, ScriptEvent::KeyDown, plat::key::E, 0});
+  rig.backend->addEvent({50, ScriptEvent::KeyDown, plat::key::Space, 0});
 
-  EXPECT_EQ(rig.p->WaitKey(), kC);
-  EXPECT_EQ(rig.p->KeyHit(kC), 0);   // consumed
-  EXPECT_EQ(rig.p->KeyDown(kC), 1);  // still held
-  EXPECT_EQ(rig.p->KeyDown(kA), 0);
-  EXPECT_EQ(rig.p->KeyHit(kA), 0);
+  EXPECT_EQ(rig.p->WaitKey(), plat::key::E);
+  EXPECT_EQ(rig.p->KeyHit(plat::key::E), 0);   // consumed
+  EXPECT_EQ(rig.p->KeyDown(plat::key::E), 1);  // still held
+  EXPECT_EQ(rig.p->KeyDown(plat::key::A), 0);
+  EXPECT_EQ(rig.p->KeyHit(plat::key::A), 0);
   EXPECT_EQ(rig.p->MouseDown(1), 1);  // WaitKey leaves the buttons alone
-  EXPECT_EQ(rig.p->WaitKey(), kSpace);
+  EXPECT_EQ(rig.p->WaitKey(), plat::key::Space);
   EXPECT_THROW(rig.p->WaitKey(), InputExhausted);
 }
 
 TEST(Input, WaitMouseConsumesTheClick) {
   HeadlessRig rig;
   rig.p->input().buttonEvent(1, true);
-  rig.backend->tap(2, kA);
+  rig.backend->tap(2, plat::key::A);
   rig.backend->addEvent({3, ScriptEvent::ButtonDown, 3, 0});
   EXPECT_EQ(rig.p->WaitMouse(), 3);
   EXPECT_EQ(rig.p->MouseDown(3), 1);
   EXPECT_EQ(rig.p->MouseDown(1), 0);
-  EXPECT_EQ(rig.p->KeyHit(kA), 1);  // WaitMouse leaves the keys alone
+  EXPECT_EQ(rig.p->KeyHit(plat::key::A), 1);  // WaitMouse leaves the keys alone
   EXPECT_THROW(rig.p->WaitMouse(), InputExhausted);
 }
 

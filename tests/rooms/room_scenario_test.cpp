@@ -8,13 +8,12 @@
 
 #include "rooms/rooms.h"
 #include "support/test_support.h"
+#include "platform/keys.h"
 
 namespace {
 
 using game::Screen;
 using testsupport::GameHarness;
-
-constexpr int kSpace = 32, kA = 65, kD = 68;
 
 // Start-up, the first loading screen, the title, Space, the second loading
 // screen and play start; then `frames` game passes.
@@ -22,7 +21,7 @@ void newGame(GameHarness& h, int frames) {
   h.runTo(100);
   h.stepOnce();  // play start to the title
   ASSERT_EQ(h.screen, Screen::Title);
-  h.backend().tap(h.frame() + 1, kSpace);
+  h.backend().tap(h.frame() + 1, plat::key::Space);
   ASSERT_TRUE(h.runUntil(Screen::Game, 200));
   for (int i = 0; i < frames; ++i) h.stepOnce();
 }
@@ -93,11 +92,11 @@ TEST(RoomScenario, NewGameReadsAndDrawsRoomOneOneOfWorldZero) {
 // the room on screen and in play; keying back reads the room again.
 TEST(RoomScenario, RoomWithoutAFileKeepsThePreviousCells) {
   GameHarness h;
-  std::filesystem::remove(h.rig.dir.file("level0/x2y1.txt"));
+  std::filesystem::remove(h.dir.file("level0/x2y1.txt"));
   newGame(h, 80);  // past the arrival, which asks for the checkpoint room again
   const Room before = h.s->room;
 
-  keyPass(h, kD);
+  keyPass(h, plat::key::D);
   EXPECT_EQ(h.s->shell.level_X, 2);
   EXPECT_EQ(h.s->shell.load, 0);
   EXPECT_EQ(h.s->room.tabf, before.tabf);
@@ -112,8 +111,8 @@ TEST(RoomScenario, RoomWithoutAFileKeepsThePreviousCells) {
   h.stepOnce();
   EXPECT_EQ(h.s->room.tabf, before.tabf);
 
-  keyPass(h, kA);
-  keyPass(h, kD);
+  keyPass(h, plat::key::A);
+  keyPass(h, plat::key::D);
   EXPECT_EQ(h.s->shell.level_X, 2);
   EXPECT_EQ(h.s->room.tabf, other.tabf);
 }
@@ -128,12 +127,12 @@ TEST(RoomScenario, StateFlagsComeBackWhenTheRoomIsEnteredAgain) {
   room.zatichka2_[62] = 1;
   room.zatichka3_[63] = 1;
 
-  keyPass(h, kD);  // room 2,1 has its own (wiped) flags
+  keyPass(h, plat::key::D);  // room 2,1 has its own (wiped) flags
   EXPECT_EQ(room.zatichka[61], 0);
   EXPECT_EQ(room.zatichka2_[62], 0);
   EXPECT_EQ(room.zatichka3_[63], 0);
 
-  keyPass(h, kA);
+  keyPass(h, plat::key::A);
   EXPECT_EQ(h.s->shell.level_X, 1);
   EXPECT_EQ(room.zatichka[61], 1);
   EXPECT_EQ(room.zatichka2_[62], 1);

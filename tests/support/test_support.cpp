@@ -79,29 +79,4 @@ HeadlessRig::HeadlessRig(bool gameDir) {
   p = std::make_unique<plat::Platform>(std::move(backend), dir.path());
 }
 
-GameHarness::GameHarness() : rig(true), s(std::make_unique<GameState>()) {
-  screen = game::startUp(*s, *rig.p);
-}
-
-void GameHarness::stepOnce() {
-  if (exitStatus || inputExhausted) return;
-  try {
-    screen = game::step(*s, *rig.p, screen);
-  } catch (const plat::ProgramExit& e) {
-    exitStatus = e.status;
-  } catch (const plat::InputExhausted&) {
-    inputExhausted = true;
-  }
-}
-
-void GameHarness::runTo(int64_t target) {
-  while (frame() < target && !exitStatus && !inputExhausted) stepOnce();
-}
-
-bool GameHarness::runUntil(game::Screen target, int64_t limit) {
-  const int64_t end = frame() + limit;
-  while (screen != target && frame() < end && !exitStatus && !inputExhausted) stepOnce();
-  return screen == target;
-}
-
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "runner/headless_run.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 
@@ -57,25 +58,17 @@ struct HeadlessRig {
   std::unique_ptr<plat::Platform> p;
 };
 
-// Runs the real game: start-up and the screens, headless, in a fresh game
-// folder. Script input through `rig.backend` before or between runs.
-struct GameHarness {
-  GameHarness();
-  HeadlessRig rig;
-  std::unique_ptr<GameState> s;
-  game::Screen screen = game::Screen::Loading;
-  std::optional<int> exitStatus;  // set when the program ended
-  bool inputExhausted = false;    // set when the game waited for input the script did not give
+// A fresh game folder (see makeGameDir) in a temporary folder.
+struct GameDir {
+  GameDir() { makeGameDir(dir.path()); }
+  TempDir dir;
+};
 
-  plat::Platform& p() { return *rig.p; }
-  plat::HeadlessBackend& backend() { return *rig.backend; }
-  int64_t frame() const { return rig.backend->presented(); }
-  // Steps screens until `frame` pictures have been shown (or the program ended).
-  void runTo(int64_t frame);
-  // Steps screens until the current screen is `target` (at most `limit` frames more).
-  bool runUntil(game::Screen target, int64_t limit = 2000);
-  // One call of game::step.
-  void stepOnce();
+// Runs the real game: start-up and the screens, headless, in a fresh game
+// folder. Script input through backend() before or between runs.
+struct GameHarness : GameDir, runner::HeadlessRun {
+  GameHarness() : HeadlessRun(dir.path()) { startUp(); }
+  plat::Platform& p() { return platform(); }
 };
 
 }  // namespace testsupport

@@ -9,13 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "game/game.h"
-#include "platform/headless_backend.h"
-#include "platform/platform.h"
+#include "platform/keys.h"
+#include "runner/headless_run.h"
 
 namespace fs = std::filesystem;
 
@@ -29,38 +27,36 @@ int main(int argc, char** argv) {
   const fs::path work = fs::temp_directory_path() / ("skv-bench-" + std::to_string(getpid()));
   fs::copy(argv[1], work, fs::copy_options::recursive);
 
-  auto backendOwner = std::make_unique<plat::HeadlessBackend>();
-  plat::HeadlessBackend& backend = *backendOwner;
-  // A new game at the first title frame, then the hero walks right and
-  // jumps; every 200 frames a room key (D, then A), every 500 a
-  // self-destruct (Enter), whose death wipes the state-file sets.
-  backend.tap(101, 32);
-  backend.hold(400, 39);
-  for (int f = 420; f < 100000; f += 90) backend.tap(f, 38);
-  for (int f = 450; f < 100000; f += 400) backend.tap(f, 68);
-  for (int f = 650; f < 100000; f += 400) backend.tap(f, 65);
-  for (int f = 700; f < 100000; f += 500) backend.tap(f, 13);
-  plat::Platform p(std::move(backendOwner), work.string());
-  auto s = std::make_unique<GameState>();
-
   using Clock = std::chrono::steady_clock;
   std::vector<double> ms;
   int deaths = 0;
   int status = 0;
-  try {
-    game::Screen screen = game::startUp(*s, p);
-    while (screen != game::Screen::Game || backend.presented() < 300) screen = game::step(*s, p, screen);
+  {
+    runner::HeadlessRun run(work.string());
+    plat::HeadlessBackend& backend = run.backend();
+    // A new game at the first title frame, then the hero walks right and
+    // jumps; every 200 frames a room key (D, then A), every 500 a
+    // self-destruct (Enter), whose death wipes the state-file sets.
+    backend.tap(101, plat::key::Space);
+    backend.hold(400, plat::key::Right);
+    for (int f = 420; f < 100000; f += 90) backend.tap(f, plat::key::Up);
+    for (int f = 450; f < 100000; f += 400) backend.tap(f, plat::key::D);
+    for (int f = 650; f < 100000; f += 400) backend.tap(f, plat::key::A);
+    for (int f = 700; f < 100000; f += 500) backend.tap(f, plat::key::Enter);
+    run.startUp();
+    while (!run.ended() && (run.screen != game::Screen::Game || run.frame() < 300)) run.stepOnce();
     // Every step of the screen machine counts, play start after a death too.
-    for (int k = 0; k < passes; ++k) {
+    for (int k = 0; k < passes && !run.ended(); ++k) {
+      const game::Screen before = run.screen;
       const auto t0 = Clock::now();
-      const game::Screen next = game::step(*s, p, screen);
+      run.stepOnce();
       ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-      if (screen == game::Screen::Game && next == game::Screen::PlayStart) ++deaths;
-      screen = next;
+      if (before == game::Screen::Game && run.screen == game::Screen::PlayStart) ++deaths;
     }
-  } catch (const plat::ProgramExit& e) {
-    std::fprintf(stderr, "frame_bench: the game ended early (status %d)\n", e.status);
-    status = 1;
+    if (run.ended()) {
+      std::fprintf(stderr, "frame_bench: the game ended early (status %d)\n", run.exitStatus.value_or(-1));
+      status = 1;
+    }
   }
   fs::remove_all(work);
   if (ms.empty()) return 1;

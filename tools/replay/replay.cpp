@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +15,7 @@
 #include "game/state_dump.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
+#include "runner/headless_run.h"
 
 namespace {
 
@@ -97,8 +97,8 @@ int main(int argc, char** argv) {
     if (!plat::parseScript(ss.str(), events, error)) usage(o.script + ": " + error);
   }
 
-  auto backendOwner = std::make_unique<plat::HeadlessBackend>();
-  plat::HeadlessBackend& backend = *backendOwner;
+  runner::HeadlessRun run(o.gameDir);
+  plat::HeadlessBackend& backend = run.backend();
   // Without --frames the run ends with the script's last frame (or after
   // 1000 frames when there is no script).
   int64_t frames = o.frames;
@@ -110,9 +110,6 @@ int main(int argc, char** argv) {
     }
   }
   backend.setScript(std::move(events));
-  plat::Platform p(std::move(backendOwner), o.gameDir);
-  auto s = std::make_unique<GameState>();
-  game::Screen screen = game::Screen::Loading;
   size_t soundsShown = 0;
 
   backend.onPresent = [&](int64_t frame, const uint16_t*) {
@@ -120,11 +117,11 @@ int main(int argc, char** argv) {
     const auto& played = backend.played();
     for (; soundsShown < played.size(); ++soundsShown) sounds.push_back(played[soundsShown].path);
     if (o.dumpAll || o.dump.count(frame)) {
-      std::cout << game::dumpState(*s, game::screenName(screen), frame, sounds, o.cells) << "\n";
+      std::cout << game::dumpState(run.state(), game::screenName(run.screen), frame, sounds, o.cells) << "\n";
     }
     auto shot = o.shots.find(frame);
     if (shot != o.shots.end()) {
-      const std::vector<uint8_t> rgba = p.backBufferRgba();
+      const std::vector<uint8_t> rgba = run.platform().backBufferRgba();
       for (const std::string& file : shot->second) {
         std::string why;
         if (!plat::writePng(file, plat::kScreenW, plat::kScreenH, rgba.data(), why)) {
@@ -134,14 +131,14 @@ int main(int argc, char** argv) {
     }
   };
 
-  try {
-    screen = game::startUp(*s, p);
-    while (backend.presented() < frames) screen = game::step(*s, p, screen);
-    std::cout << "{\"end\":\"frames\"}" << std::endl;
-  } catch (const plat::ProgramExit& e) {
-    std::cout << "{\"end\":\"program\",\"status\":" << e.status << "}" << std::endl;
-  } catch (const plat::InputExhausted&) {
+  run.startUp();
+  run.runTo(frames);
+  if (run.exitStatus) {
+    std::cout << "{\"end\":\"program\",\"status\":" << *run.exitStatus << "}" << std::endl;
+  } else if (run.inputExhausted) {
     std::cout << "{\"end\":\"input\"}" << std::endl;
+  } else {
+    std::cout << "{\"end\":\"frames\"}" << std::endl;
   }
   return 0;
 }
