@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "platform/sdl_backend.h"
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
       p.Flip(-1);
       flips.push_back(Clock::now());
       p.Cls();
-      p.KeyHit(27);  // events are pumped, as the game's input queries do
+      p.KeyHit(plat::key::Esc);  // events are pumped, as the game's input queries do
     }
   } catch (const plat::ProgramExit& e) {
     std::fprintf(stderr, "pace_bench: the display could not be used (status %d)\n", e.status);
