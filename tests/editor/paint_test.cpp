@@ -348,7 +348,7 @@ TEST(EditorNumbers, TheLeftShiftThatOpenedTheEditorStepsTheCellUnderThePointer) 
   ASSERT_TRUE(h.runUntil(Screen::Game, 200));
   h.runTo(h.frame() + 80);
   ASSERT_EQ(h.screen, Screen::Game);
-  useTestSheets(*h.s, h.p(), h.rig.dir.path());
+  useTestSheets(*h.s, h.p(), h.dir.path());
   const int64_t f = h.frame() + 1;
   h.backend().addEvent({f, plat::ScriptEvent::MouseMove, 20, 70});  // cell 1
   h.backend().hold(f, key::LShift);
@@ -362,7 +362,7 @@ TEST(EditorNumbers, TheLeftShiftThatOpenedTheEditorStepsTheCellUnderThePointer) 
   h.runTo(f + 2);
   EXPECT_EQ(h.s->room.tabt_y1[1], before) << "the first pass already used the press";
   // The room load at the opening read the file: compare with it.
-  const auto lines = edtest::fileLines(h.rig.dir.file("level0/x1y1.txt"));
+  const auto lines = edtest::fileLines(h.dir.file("level0/x1y1.txt"));
   ASSERT_EQ(lines.size(), 832u);
   EXPECT_EQ(before, plat::StringToInt(lines[3 * 104]) + 1) << "stepped by the press that opened the editor";
 }
