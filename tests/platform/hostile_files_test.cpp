@@ -121,8 +121,8 @@ TEST(HostileFiles, PipesAndDevicesCountAsMissingWithoutBlocking) {
 TEST(HostileFiles, F3WithAPipeForTheSaveFileWarnsAndTheTitleGoesOn) {
   HangGuard guard;
   testsupport::GameHarness h;
-  fs::remove(h.rig.dir.file("save/sk.txt"));
-  ASSERT_EQ(mkfifo(h.rig.dir.file("save/sk.txt").c_str(), 0666), 0);
+  fs::remove(h.dir.file("save/sk.txt"));
+  ASSERT_EQ(mkfifo(h.dir.file("save/sk.txt").c_str(), 0666), 0);
   h.runTo(100);
   h.stepOnce();
   ASSERT_EQ(h.screen, game::Screen::Title);
@@ -313,7 +313,7 @@ TEST(HostileFiles, TemporaryNamesAreUnpredictable) {
 // the rights to replace it), with the usual warning from F2.
 TEST(HostileFiles, AReadOnlySaveFileIsKept) {
   testsupport::GameHarness h;
-  const std::string save = h.rig.dir.file("save/sk.txt");
+  const std::string save = h.dir.file("save/sk.txt");
   writeWholeFile(save, "9\r\n9\r\n9\r\n9\r\n");
   ASSERT_EQ(chmod(save.c_str(), 0444), 0);
   h.runTo(100);
@@ -328,7 +328,7 @@ TEST(HostileFiles, AReadOnlySaveFileIsKept) {
   EXPECT_EQ(modeOf(save), 0444u);
   EXPECT_NE(err.find("cannot write the save file"), std::string::npos) << err;
   EXPECT_EQ(h.screen, game::Screen::Game);
-  EXPECT_EQ(namesIn(h.rig.dir.file("save")), std::vector<std::string>{"sk.txt"});
+  EXPECT_EQ(namesIn(h.dir.file("save")), std::vector<std::string>{"sk.txt"});
 }
 
 // Without privileges, a file in a folder anyone may write but that is
