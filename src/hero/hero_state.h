@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 // Parking heights: a hero shot that leaves play is moved above the screen,
 // where no target can reach it (collision tests read positions only).
@@ -82,3 +83,19 @@ struct Hero {
   int32_t indicator_chip_time = 0;  // blink clock of the chip icons, 0..25
   int32_t weapon_indikator = 0;     // blink clock of the energy gauge, 1..10
 };
+
+// The shot ring of weapon 1..5 (any other number gives weapon 5's).
+inline std::span<ShotSlot> ringOf(Hero& h, int weapon) {
+  switch (weapon) {
+    case 1:
+      return h.w1;
+    case 2:
+      return h.w2;
+    case 3:
+      return h.w3;
+    case 4:
+      return h.w4;
+    default:
+      return h.w5;
+  }
+}

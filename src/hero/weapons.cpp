@@ -79,21 +79,6 @@ constexpr std::array<WeaponRules, 6> kRules = {{
     {6, 0, 0, false, true, true, false},
 }};
 
-std::span<ShotSlot> ringOf(Hero& h, int w) {
-  switch (w) {
-    case 1:
-      return h.w1;
-    case 2:
-      return h.w2;
-    case 3:
-      return h.w3;
-    case 4:
-      return h.w4;
-    default:
-      return h.w5;
-  }
-}
-
 // The picture delay of weapons 1, 3 and 4; null for 2 and 5.
 int32_t* pictureDelayOf(Hero& h, int w) {
   if (w == 1) return &h.zadershka;

@@ -7,21 +7,6 @@
 namespace cellpasstest {
 namespace {
 
-std::span<ShotSlot> ringOf(Hero& h, int weapon) {
-  switch (weapon) {
-    case 1:
-      return h.w1;
-    case 2:
-      return h.w2;
-    case 3:
-      return h.w3;
-    case 4:
-      return h.w4;
-    default:
-      return h.w5;
-  }
-}
-
 class ShotTest : public PassTest {
  protected:
   // Every shot slot parked, as after play start.

@@ -27,21 +27,6 @@ void press(HeroWorld& w, int code, int times = 1) {
   }
 }
 
-std::span<ShotSlot> ring(Hero& h, int weapon) {
-  switch (weapon) {
-    case 1:
-      return h.w1;
-    case 2:
-      return h.w2;
-    case 3:
-      return h.w3;
-    case 4:
-      return h.w4;
-    default:
-      return h.w5;
-  }
-}
-
 // A hero standing settled in an empty room with the given weapon, its energy
 // in the middle of that weapon's band, heat 0; steps run one at a time.
 class Armed : public ::testing::Test {
@@ -105,7 +90,7 @@ TEST_F(Armed, FiringTableSetsTheHeatByWeaponAndBand) {
       EXPECT_EQ(hero().power, c.newHeat);
       EXPECT_EQ(hero().weapon_energy, energy - 1);
       EXPECT_EQ(hero().weapon_go[c.weapon], 1);
-      EXPECT_EQ(ring(hero(), c.weapon)[0].pula, 1);
+      EXPECT_EQ(ringOf(hero(), c.weapon)[0].pula, 1);
     }
     for (int other = 1; other <= 5; ++other) {
       if (other != c.weapon) {
@@ -225,7 +210,7 @@ TEST_F(Armed, EveryWeaponLaunchesFromItsPointWithItsPictureAndSound) {
     w().p().Cls();
     press(w(), Space);
     step();
-    const ShotSlot& slot = ring(hero(), c.weapon)[0];
+    const ShotSlot& slot = ringOf(hero(), c.weapon)[0];
     EXPECT_EQ(slot.x, 300 + c.xp1 + c.speed);
     EXPECT_EQ(slot.y, kOnFloor8 + c.y);
     EXPECT_EQ(slot.speed, c.speed);
@@ -270,15 +255,15 @@ TEST_F(Armed, WeaponThreeOrFiveSlotTakenBackTheOtherWayFliesWithBothFlags) {
     press(w(), Space);
     step();  // slot a to the left
     face(2);
-    const size_t n = ring(hero(), weapon).size();
+    const size_t n = ringOf(hero(), weapon).size();
     for (size_t k = 1; k < n; ++k) {  // the other slots to the right, off the screen at once
       hero().power = 0;
       press(w(), Space);
       step();
       for (int wait = 0; wait < 6; ++wait) step();
-      ASSERT_EQ(ring(hero(), weapon)[k].goR, 0);
+      ASSERT_EQ(ringOf(hero(), weapon)[k].goR, 0);
     }
-    ShotSlot& a = ring(hero(), weapon)[0];
+    ShotSlot& a = ringOf(hero(), weapon)[0];
     ASSERT_EQ(a.go, 1);
     hero().power = 0;
     const int before = shots(weapon);
