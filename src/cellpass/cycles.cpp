@@ -1,7 +1,6 @@
 // The cell's own clocks: gas cycle, cannon cycle, blinking objects and the
 // cell timer.
 #include "cellpass/kind_steps.h"
-#include "cellpass/parking.h"
 #include "cellpass/visit_steps.h"
 
 namespace cellpass {
@@ -21,6 +20,18 @@ constexpr KindStep kBlinkers[] = {
 // The pair 11/12 blinks in world 0 only.
 constexpr KindStep kBlinkersWorldZero[] = {{11, 16, 12}, {12, 32, 11}, {11, 48, 12}, {12, 64, 11}};
 
+// Gas counter values at which the deadly gas changes kind (after
+// `poison_max`, when the idle gas turns deadly), and at which the cycle ends.
+constexpr int32_t kGasTo31 = 110;
+constexpr int32_t kGasTo30 = 115;
+constexpr int32_t kGasCycleEnd = 120;
+
+// A fired shell starts this far below its cannon's top (firing down) or
+// above it (firing up), and is parked this many frames after the shot.
+constexpr int32_t kShellStartDown = 40;
+constexpr int32_t kShellStartUp = -5;
+constexpr int32_t kShellLifetime = 100;
+
 }  // namespace
 
 // Idle (32) for 50 frames, then deadly as 29 for 60, 31 for 5 and 30 for 5.
@@ -30,13 +41,13 @@ void gasCycle(Visit& v) {
   const CellPass& c = v.s.pass;
   WorkingCopy& w = v.w;
   if (w.i9 == c.poison_max && w.i7 == c.pp1) w.i7 = c.pp2;
-  if (w.i9 == 110 && w.i7 == c.pp2) w.i7 = c.pp4;
-  if (w.i9 == 115 && w.i7 == c.pp4) w.i7 = c.pp3;
-  if (w.i9 == 120 && w.i7 == c.pp3) {
+  if (w.i9 == kGasTo31 && w.i7 == c.pp2) w.i7 = c.pp4;
+  if (w.i9 == kGasTo30 && w.i7 == c.pp4) w.i7 = c.pp3;
+  if (w.i9 == kGasCycleEnd && w.i7 == c.pp3) {
     w.i7 = c.pp1;
     w.i9 = 0;
   }
-  if (w.i9 > 120) w.i9 = 0;  // in every cell, whatever it holds
+  if (w.i9 > kGasCycleEnd) w.i9 = 0;  // in every cell, whatever it holds
 }
 
 // Kind 15 fires down, 17 up, when the timer meets the fire time. The shell
@@ -45,10 +56,10 @@ void cannonCycle(Visit& v) {
   const CellPass& c = v.s.pass;
   WorkingCopy& w = v.w;
   if (w.i10 == w.i11 && w.i4 == 15 && w.i5 == 0) {
-    w.i12 = 40;
+    w.i12 = kShellStartDown;
     v.p.PlaySound(v.s.assets.sound8);
   } else if (w.i10 == w.i11 && w.i4 == 17 && w.i5 == 0) {
-    w.i12 = -5;
+    w.i12 = kShellStartUp;
     v.p.PlaySound(v.s.assets.sound8);
   }
   if (w.i10 > w.i11 && w.i4 == 15) {
@@ -56,7 +67,7 @@ void cannonCycle(Visit& v) {
   } else if (w.i10 > w.i11 && w.i4 == 17) {
     w.i12 = w.i12 - c.pp_speed;
   }
-  if (w.i10 > w.i11 + 100) {  // in every cell, whatever it holds
+  if (w.i10 > w.i11 + kShellLifetime) {  // in every cell, whatever it holds
     w.i12 = kShellParked;
     w.i10 = 0;
   }

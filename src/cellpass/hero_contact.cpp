@@ -1,7 +1,6 @@
 // The hero against the current cell: contact deaths, hazards, solid tiles,
 // checkpoint, exit opening, exits and teleporters, pickups.
 #include "cellpass/hero_boxes.h"
-#include "cellpass/parking.h"
 #include "cellpass/visit_steps.h"
 
 namespace cellpass {
@@ -80,14 +79,14 @@ void heroAgainstSolidTile(Visit& v) {
   const CellPass& c = v.s.pass;
   if (!(v.w.i3 < c.cc)) return;
   Hero& h = v.s.hero;
-  const bool rising = h.pr_time >= 1 && h.pr_time <= 19;
+  const bool rising = h.pr_time >= 1 && h.pr_time < kJumpApex;
   if (!rising && footBox(h.xpos, h.ypos, v.X, v.Y)) {
-    h.ypos = v.Y - 84;
+    h.ypos = v.Y - kFeetY;
     h.stop_prijok = 1;
   }
   if (headBox(h.xpos, h.ypos, v.X, v.Y)) {
     h.ypos = v.Y + c.cu;
-    h.pr_time = 20;
+    h.pr_time = kJumpApex;
   }
   if (rightSideBox(h.xpos, h.ypos, v.X, v.Y)) {
     h.xpos = v.X - c.cr;

@@ -10,7 +10,6 @@
 // that moves into an earlier solid cell is drawn there once. Parking the
 // current cell's own bullet or shell has no effect (the write-back stores
 // the working copy over it); the state or timer reset does.
-#include "cellpass/parking.h"
 #include "cellpass/visit_steps.h"
 
 namespace cellpass {

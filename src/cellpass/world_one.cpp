@@ -72,9 +72,9 @@ void worldOneAnimationsAndBlocks(Visit& v) {
     h.xpos = v.X + c.cl;
     h.block_left = 1;
   }
-  const bool rising = h.pr_time >= 1 && h.pr_time <= 19;
+  const bool rising = h.pr_time >= 1 && h.pr_time < kJumpApex;
   if (!rising && (w.i4 == 48 || w.i4 == 49 || w.i4 == 50) && platformBox(h.xpos, h.ypos, v.X, v.Y)) {
-    h.ypos = v.Y - 84 + 18;
+    h.ypos = v.Y - kFeetY + 18;
     h.stop_prijok = 1;
   }
 }

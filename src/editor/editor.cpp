@@ -93,7 +93,7 @@ Flow editorPass(GameState& s, plat::Platform& p) {
   if (p.KeyHit(key::Digit9) == 1) sh.l = sh.l - 1;
   if (p.KeyHit(key::Digit0) == 1) sh.l = sh.l + 1;
   drawRoomView(s, p);         // 6 to 12
-  if (p.MouseDown(1) == 1) {  // 13
+  if (p.MouseDown(plat::mouse::Left) == 1) {  // 13
     paintTiles(s, p);
     for (const Button& b : kButtons)
       if (hitAt(s, p, s.assets.tab2, b.frame, b.hitX, b.hitY)) return press(s, p, b.act);

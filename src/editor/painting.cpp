@@ -28,8 +28,8 @@ void paintTiles(GameState& s, plat::Platform& p) {
 void paintOtherLayers(GameState& s, plat::Platform& p) {
   const Assets& as = s.assets;
   const Editor& ed = s.editor;
-  if (p.MouseDown(2) == 1) paintFixedShape(s, p, as.tab3, s.room.tabf3, ed.tabf3);
-  if (p.MouseDown(3) == 1) paintFixedShape(s, p, as.tab4, s.room.tabf4, ed.tabf4);
+  if (p.MouseDown(plat::mouse::Right) == 1) paintFixedShape(s, p, as.tab3, s.room.tabf3, ed.tabf3);
+  if (p.MouseDown(plat::mouse::Middle) == 1) paintFixedShape(s, p, as.tab4, s.room.tabf4, ed.tabf4);
   if (p.KeyDown(plat::key::R) == 1) paintFixedShape(s, p, as.tab5, s.room.tabf5, ed.tabf5);
 }
 

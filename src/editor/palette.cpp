@@ -13,7 +13,8 @@ namespace {
 constexpr int kFrames = 64;
 constexpr int kPerRow = 13;
 
-// Trigger: a mouse button (1 left, 2 right, 3 middle), or 0 for the R key held.
+// Trigger: a mouse button, or kRKey for the R key held.
+constexpr int kRKey = 0;
 struct PaletteScreen {
   int32_t Assets::*sheet;     // sheet shown
   int button;                 // trigger
@@ -24,10 +25,10 @@ struct PaletteScreen {
 // Screen 3 tests its tiles with the object sheet's frame, as screen 2 does.
 constexpr PaletteScreen kScreens[5] = {
     {},
-    {&Assets::tab, 1, &Assets::tab, 0, &Editor::tabf},
-    {&Assets::tab3, 2, &Assets::tab3, 12, &Editor::tabf3},
-    {&Assets::tab4, 3, &Assets::tab3, 12, &Editor::tabf4},
-    {&Assets::tab5, 0, &Assets::tab5, 12, &Editor::tabf5},
+    {&Assets::tab, plat::mouse::Left, &Assets::tab, 0, &Editor::tabf},
+    {&Assets::tab3, plat::mouse::Right, &Assets::tab3, 12, &Editor::tabf3},
+    {&Assets::tab4, plat::mouse::Middle, &Assets::tab3, 12, &Editor::tabf4},
+    {&Assets::tab5, kRKey, &Assets::tab5, 12, &Editor::tabf5},
 };
 
 constexpr int tileX(int f) { return 48 * (f % kPerRow); }
@@ -36,7 +37,7 @@ constexpr int tileY(int f) { return 48 + 48 * (f / kPerRow); }
 constexpr int tileHitY(int f) { return kHitRowY[f / kPerRow + 1]; }
 
 bool triggerHeld(plat::Platform& p, int button) {
-  return button == 0 ? p.KeyDown(plat::key::R) == 1 : p.MouseDown(button) == 1;
+  return button == kRKey ? p.KeyDown(plat::key::R) == 1 : p.MouseDown(button) == 1;
 }
 
 }  // namespace

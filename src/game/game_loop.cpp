@@ -13,8 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSaveFile = "save\\sk.txt";
-
 // F2: the checkpoint, four lines. A save file that cannot be created gets
 // one warning and play goes on.
 void writeSaveFile(const Shell& sh, plat::Platform& p) {

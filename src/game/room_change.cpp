@@ -22,6 +22,18 @@ void writeFlagFile(plat::Platform& p, const std::string& path, ValueOf valueOf) 
   p.CloseFile(file);
 }
 
+// Screen edges: the hero leaves right when x passes kEdgeRightX and comes
+// in at kEdgeLeftX, leaves left below kEdgeLeftX and comes in at
+// kEdgeRightX, leaves downwards when y passes kEdgeBottomY and comes in at
+// kEnterFromTopY. There is no top edge.
+constexpr int32_t kEdgeRightX = 596;
+constexpr int32_t kEdgeLeftX = -20;
+constexpr int32_t kEdgeBottomY = 418;
+constexpr int32_t kEnterFromTopY = -28;
+
+// A wipe writes the state files of room columns and rows 1 to 25.
+constexpr int32_t kWipedRooms = 25;
+
 // A room change asked for by a key or an edge.
 void requestMove(Shell& sh, int32_t direction) {
   sh.level_XY = direction;
@@ -54,8 +66,8 @@ void writeStateFiles(GameState& s, plat::Platform& p) {
 }
 
 void wipeStateFiles(plat::Platform& p, int set) {
-  for (int32_t column = 1; column <= 25; ++column) {
-    for (int32_t row = 1; row <= 25; ++row) {
+  for (int32_t column = 1; column <= kWipedRooms; ++column) {
+    for (int32_t row = 1; row <= kWipedRooms; ++row) {
       writeFlagFile(p, rooms::stateFilePath(set, column, row), [](int) { return 0; });
     }
   }
@@ -67,23 +79,23 @@ void roomChanges(GameState& s, plat::Platform& p) {
   Room& room = s.room;
 
   // 1. Room keys, each on any count above 0.
-  if (p.KeyHit(plat::key::W) > 0) requestMove(sh, 1);  // W: up
-  if (p.KeyHit(plat::key::S) > 0) requestMove(sh, 2);  // S: down
-  if (p.KeyHit(plat::key::A) > 0) requestMove(sh, 3);  // A: left
-  if (p.KeyHit(plat::key::D) > 0) requestMove(sh, 4);  // D: right
+  if (p.KeyHit(plat::key::W) > 0) requestMove(sh, kMoveUp);
+  if (p.KeyHit(plat::key::S) > 0) requestMove(sh, kMoveDown);
+  if (p.KeyHit(plat::key::A) > 0) requestMove(sh, kMoveLeft);
+  if (p.KeyHit(plat::key::D) > 0) requestMove(sh, kMoveRight);
 
   // 2. Screen edges; there is no top edge. A later test wins.
-  if (h.xpos > 596) {
-    h.xpos = -20;
-    requestMove(sh, 4);
+  if (h.xpos > kEdgeRightX) {
+    h.xpos = kEdgeLeftX;
+    requestMove(sh, kMoveRight);
   }
-  if (h.xpos < -20) {
-    h.xpos = 596;
-    requestMove(sh, 3);
+  if (h.xpos < kEdgeLeftX) {
+    h.xpos = kEdgeRightX;
+    requestMove(sh, kMoveLeft);
   }
-  if (h.ypos > 418) {
-    h.ypos = -28;
-    requestMove(sh, 2);
+  if (h.ypos > kEdgeBottomY) {
+    h.ypos = kEnterFromTopY;
+    requestMove(sh, kMoveDown);
   }
 
   // 3. The state files of the room being left.
@@ -94,13 +106,13 @@ void roomChanges(GameState& s, plat::Platform& p) {
 
   // 4. The move.
   switch (sh.level_XY) {
-    case 1: sh.level_Y = sh.level_Y - 1; break;
-    case 2: sh.level_Y = sh.level_Y + 1; break;
-    case 3: sh.level_X = sh.level_X - 1; break;
-    case 4: sh.level_X = sh.level_X + 1; break;
+    case kMoveUp: sh.level_Y = sh.level_Y - 1; break;
+    case kMoveDown: sh.level_Y = sh.level_Y + 1; break;
+    case kMoveLeft: sh.level_X = sh.level_X - 1; break;
+    case kMoveRight: sh.level_X = sh.level_X + 1; break;
     default: break;
   }
-  sh.level_XY = 0;
+  sh.level_XY = kNoMove;
 
   // 5. and 6. Wipes.
   if (sh.zatichka == 1) {
@@ -117,9 +129,9 @@ void roomChanges(GameState& s, plat::Platform& p) {
   if (sh.new_xy == 1) {
     for (int c = 1; c <= kCells; ++c) {
       room.nx[c] = 0;
-      room.npx[c] = 700;
+      room.npx[c] = kBulletParkedX;
       room.tabf4_fire[c] = 0;
-      room.ppy[c] = 700;
+      room.ppy[c] = kShellParked;
       if (sh.l == 1) room.tabf3_time[c] = worldOneRowTimer(c);
     }
     sh.new_xy = 2;
@@ -128,7 +140,7 @@ void roomChanges(GameState& s, plat::Platform& p) {
   // 8. Shots and explosions.
   if (sh.new_xy2 == 1) {
     parkShots(h);
-    for (int slot = 1; slot <= 20; ++slot) {
+    for (int slot = 1; slot <= kBoomSlots; ++slot) {
       h.boom[slot] = 0;
       h.Frame_boom[slot] = 0;
     }

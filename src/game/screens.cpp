@@ -10,7 +10,17 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSaveFile = "save\\sk.txt";
+// The checkpoint of a new game and of a new world: room 1,1 at x 144. A new
+// game's y is one pixel lower than a new world's, as the game always had it.
+constexpr int32_t kStartRoom = 1;
+constexpr int32_t kStartX = 144;
+constexpr int32_t kNewGameY = 253;
+constexpr int32_t kNewWorldY = 252;
+
+// The title pictures: the first for 450 frames, then the second, in a cycle
+// of 1001 frames.
+constexpr int32_t kFirstPictureLast = 450;
+constexpr int32_t kTitleCycleLast = 1000;
 
 // The titles' quit question, inside the title frame after its picture.
 // From its second frame on it only polls N and Y without showing anything.
@@ -33,9 +43,9 @@ void titleQuitQuestion(GameState& s, plat::Platform& p) {
 void titlePicture(GameState& s, plat::Platform& p) {
   Shell& sh = s.shell;
   sh.intro_time = sh.intro_time + 1;
-  if (sh.intro_time <= 450) p.DrawImage(s.assets.skarvonel, 0, 0, 0);
-  if (sh.intro_time >= 451) p.DrawImage(s.assets.skarvonel2, 0, 0, 0);
-  if (sh.intro_time > 1000) sh.intro_time = 0;
+  if (sh.intro_time <= kFirstPictureLast) p.DrawImage(s.assets.skarvonel, 0, 0, 0);
+  if (sh.intro_time > kFirstPictureLast) p.DrawImage(s.assets.skarvonel2, 0, 0, 0);
+  if (sh.intro_time > kTitleCycleLast) sh.intro_time = 0;
   if (sh.channel4 == 0) sh.channel4 = p.PlaySound(s.assets.sound4);
 }
 
@@ -93,10 +103,10 @@ void enterWorld(GameState& s, plat::Platform& p) {
     a.tab = p.LoadAnimImage(w.tab, 48, 48, 0, 64, -1);
     if (w.tab3) a.tab3 = p.LoadAnimImage(w.tab3, 48, 48, 0, 64, -1);
     if (w.tab4) a.tab4 = p.LoadAnimImage(w.tab4, 48, 48, 0, 64, -1);
-    s.shell.old_level_X = 1;
-    s.shell.old_level_Y = 1;
-    s.shell.oldX = 144;
-    s.shell.oldY = 252;
+    s.shell.old_level_X = kStartRoom;
+    s.shell.old_level_Y = kStartRoom;
+    s.shell.oldX = kStartX;
+    s.shell.oldY = kNewWorldY;
   }
 }
 
@@ -148,7 +158,7 @@ Screen playStart(GameState& s, plat::Platform& p) {
   h.block_left = 0;
   sh.load = 1;
   sh.new_xy = 1;
-  h.player_sprite = 34;
+  h.player_sprite = kHiddenPicture;
   h.playerSprite_time = 2;
   h.playerRazworot = 2;
   h.ySinus = 9.0f;
@@ -170,10 +180,10 @@ Screen titleFrame(GameState& s, plat::Platform& p) {
   titlePicture(s, p);
   if (p.KeyDown(plat::key::Space)) {  // new game
     startPlayLoading(s, p);
-    sh.old_level_X = 1;
-    sh.old_level_Y = 1;
-    sh.oldX = 144;
-    sh.oldY = 253;
+    sh.old_level_X = kStartRoom;
+    sh.old_level_Y = kStartRoom;
+    sh.oldX = kStartX;
+    sh.oldY = kNewGameY;
     p.StopChannel(sh.channel4);
     return Screen::Loading;
   }

@@ -4,6 +4,14 @@
 
 #include <cstdint>
 
+// Pending room moves `level_XY`, asked for by the room keys, the screen edges
+// and applied at the head of the next pass.
+constexpr int32_t kNoMove = 0;
+constexpr int32_t kMoveUp = 1;
+constexpr int32_t kMoveDown = 2;
+constexpr int32_t kMoveLeft = 3;
+constexpr int32_t kMoveRight = 4;
+
 struct Shell {
   // Screen mode passed to Graphics.
   int32_t width = 0, height = 0, depth = 0;

@@ -6,6 +6,9 @@
 
 namespace game {
 
+// The save file: the checkpoint in four lines.
+inline constexpr const char* kSaveFile = "save\\sk.txt";
+
 // One frame of each screen; each returns the screen that follows.
 Screen loadingFrame(GameState& s, plat::Platform& p);
 Screen playStart(GameState& s, plat::Platform& p);  // no frame of its own

@@ -21,7 +21,6 @@ constexpr std::array<DeathStart, 30> kDeathSchedule = {{
     {4, 16}, {28, 16}, {8, 17}, {33, 17}, {13, 18}, {38, 18}, {18, 19}, {43, 19}, {23, 20}, {48, 20},
 }};
 constexpr int32_t kDeathFrames = 100;  // the death ends on the frame death_time passes this
-constexpr int kSlots = 20;
 constexpr int32_t kLastBoomPicture = 7;
 constexpr int32_t kBoomBeat = 2;  // the delay restarts here: a beat every third frame
 
@@ -48,7 +47,7 @@ Flow deathStep(GameState& s, plat::Platform& p) {
   }
   h.weapon_block = 1;
   h.block3 = 1;
-  h.player_sprite = 34;  // hidden, whatever was chosen earlier in the frame
+  h.player_sprite = kHiddenPicture;  // whatever was chosen earlier in the frame
   h.death_time += 1;
   if (h.death_time > kDeathFrames) {
     h.death_time = 0;
@@ -64,8 +63,8 @@ Flow deathStep(GameState& s, plat::Platform& p) {
 void explosionStep(GameState& s, plat::Platform& p) {
   Hero& h = s.hero;
   if (h.zadershka_boom < 0) {
-    for (int slot = 1; slot <= kSlots; ++slot) h.Frame_boom[slot] += 1;
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= kBoomSlots; ++slot) h.Frame_boom[slot] += 1;
+    for (int slot = 1; slot <= kBoomSlots; ++slot) {
       if (h.Frame_boom[slot] > kLastBoomPicture) {
         h.Frame_boom[slot] = 0;
         h.boom[slot] = 0;
@@ -74,7 +73,7 @@ void explosionStep(GameState& s, plat::Platform& p) {
     h.zadershka_boom = kBoomBeat;
   }
   h.zadershka_boom -= 1;
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= kBoomSlots; ++slot) {
     if (h.boom[slot] == 1)
       p.DrawImage(s.assets.player_boom, h.xboom[slot], h.yboom[slot], h.Frame_boom[slot]);
   }

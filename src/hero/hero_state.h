@@ -11,6 +11,20 @@
 constexpr int32_t kShotParkY = -100;
 constexpr int32_t kWeapon5ParkY = -140;  // weapon 5 after a hit
 
+// The hero's feet are this far below `ypos`, the top of its picture.
+constexpr int32_t kFeetY = 84;
+// `pr_time` at the top of a jump: a fall starts here, a head bump sets it.
+constexpr int32_t kJumpApex = 20;
+
+// Hero pictures `player_sprite` 1..34; the last one is empty, so the hero
+// "hidden" (dying, teleporting) is still drawn, as that picture.
+constexpr int32_t kHeroPictures = 34;
+constexpr int32_t kHiddenPicture = 34;
+
+// Explosion slots 1..20 (index 0 unused): 1..5 serve shot hits, 20 a
+// contact death, 6..20 the death schedule.
+constexpr int kBoomSlots = 20;
+
 // One flying hero shot. Weapons 1..5 have 5, 3, 5, 1 and 2 slots, launched
 // in turn as a ring.
 struct ShotSlot {
@@ -59,9 +73,9 @@ struct Hero {
   int32_t death_time = 0;      // frames of the death so far; it ends on the frame it passes 100
   int32_t wzriw = 0;           // death schedule clock: 1 on the first frame of a death
   int32_t zadershka_boom = 0;  // shared delay: all explosion pictures advance when it is below 0
-  int32_t boom[21] = {};        // running
-  int32_t Frame_boom[21] = {};  // picture 0..7
-  int32_t xboom[21] = {}, yboom[21] = {};
+  int32_t boom[kBoomSlots + 1] = {};        // running
+  int32_t Frame_boom[kBoomSlots + 1] = {};  // picture 0..7
+  int32_t xboom[kBoomSlots + 1] = {}, yboom[kBoomSlots + 1] = {};
 
   // ---- weapons ----
   int32_t weapon_energy = 0;  // ammunition and level

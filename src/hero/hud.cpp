@@ -61,7 +61,7 @@ int32_t segmentPicture(const Assets& a, Segment colour) {
 
 void drawHeroPicture(GameState& s, plat::Platform& p) {
   const Hero& h = s.hero;
-  if (h.player_sprite >= 1 && h.player_sprite <= 34) {
+  if (h.player_sprite >= 1 && h.player_sprite <= kHeroPictures) {
     p.DrawImage(s.assets.player[h.player_sprite], h.xpos, h.ypos, 0);
   }
 }

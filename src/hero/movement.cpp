@@ -232,7 +232,7 @@ void jumpStep(GameState& s, plat::Platform& p) {
   if (h.stop_prijok == 1) endJump(h);  // landing; a standing hero passes here on every frame
   if (h.stop_prijok == 0 && h.prizhok5 == 0) {  // fall start: nothing underfoot
     h.prizhok5 = 1;
-    h.pr_time = 20;
+    h.pr_time = kJumpApex;
   }
   if (h.prizhok5 == 1 && h.teleport == 0) {
     h.pr_time += 1;

@@ -11,7 +11,6 @@ namespace hero {
 namespace {
 
 constexpr int32_t kFacingPicture = -1;  // 2 facing right, 4 facing left
-constexpr int32_t kHidden = 34;
 
 enum class TeleportAction {
   None,
@@ -37,10 +36,10 @@ constexpr std::array<TeleportRow, 21> kTeleportSteps = {{
     {17, 19, 30, TeleportAction::None},
     {20, 22, 29, TeleportAction::None},
     {23, 25, 28, TeleportAction::SaveRoom},
-    {26, 36, kHidden, TeleportAction::None},
-    {37, 37, kHidden, TeleportAction::RoomChange},
-    {38, 38, kHidden, TeleportAction::Place},
-    {39, 50, kHidden, TeleportAction::None},
+    {26, 36, kHiddenPicture, TeleportAction::None},
+    {37, 37, kHiddenPicture, TeleportAction::RoomChange},
+    {38, 38, kHiddenPicture, TeleportAction::Place},
+    {39, 50, kHiddenPicture, TeleportAction::None},
     {51, 53, 28, TeleportAction::None},
     {54, 56, 29, TeleportAction::None},
     {57, 59, 30, TeleportAction::None},

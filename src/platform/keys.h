@@ -1,4 +1,5 @@
-// The game's key codes (Windows virtual-key codes), named once for every module.
+// The game's key codes (Windows virtual-key codes) and mouse buttons, named
+// once for every module.
 #pragma once
 
 namespace plat::key {
@@ -40,3 +41,12 @@ constexpr int LCtrl = 162;
 constexpr int RCtrl = 163;
 
 }  // namespace plat::key
+
+// Mouse buttons as MouseDown numbers them.
+namespace plat::mouse {
+
+constexpr int Left = 1;
+constexpr int Right = 2;
+constexpr int Middle = 3;
+
+}  // namespace plat::mouse

@@ -12,6 +12,13 @@ constexpr int kCols = 13;
 constexpr int kRows = 8;
 using CellTable = std::array<int32_t, kCells + 1>;
 
+// Parking. Collision tests read positions only, never flight states, so a
+// monster bullet or cannon shell that leaves play is moved off the screen,
+// where nothing can meet it.
+constexpr int32_t kBulletParkedX = 700;         // bullet x `npx` after it hit the hero, and on room entry
+constexpr int32_t kBulletParkedByWallX = 1152;  // bullet x after it hit a wall
+constexpr int32_t kShellParked = 700;           // shell offset `ppy` of a parked shell, and on room entry
+
 struct Room {
   // ---- stored values: the room file's eight blocks, in file order ----
   CellTable tabf{};         // tile layer (frame of `tab`)

@@ -95,7 +95,7 @@ TEST_F(PassTest, KillingShellIsParkedAndItsCannonRestarts) {
   room().tabf3_pushka[c] = 150;
   putHero(kHx, kHy, 30);
   pass();
-  EXPECT_EQ(room().ppy[c], 700);
+  EXPECT_EQ(room().ppy[c], kShellParked);
   EXPECT_EQ(room().tabf3_pushka[c], 0);
 }
 
@@ -124,7 +124,7 @@ TEST_F(PassTest, OnlyTheFirstContactInCellOrderCounts) {
   EXPECT_EQ(hero().death, 1);
   EXPECT_EQ(hero().xboom[20], 276);
   EXPECT_EQ(hero().yboom[20], 200);
-  EXPECT_EQ(room().npx[kBulletCell], 700);
+  EXPECT_EQ(room().npx[kBulletCell], kBulletParkedX);
   EXPECT_EQ(room().npx[90], 300);  // not parked: only the first contact acts
 }
 

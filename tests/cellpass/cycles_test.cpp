@@ -69,7 +69,7 @@ TEST_F(PassTest, CannonFiresAtItsTimeMovesEightAndParksAfterAHundredFrames) {
     ASSERT_EQ(st().pass.pfire[c], 140);
     room().tabf3[c] = k.kind;
     for (int f = 0; f < 140; ++f) frame();
-    EXPECT_EQ(room().ppy[c], 700);
+    EXPECT_EQ(room().ppy[c], kShellParked);
     EXPECT_EQ(played(st().assets.sound8), 0);
     frame();  // the pass sees timer 140
     EXPECT_EQ(room().ppy[c], k.start);
@@ -77,7 +77,7 @@ TEST_F(PassTest, CannonFiresAtItsTimeMovesEightAndParksAfterAHundredFrames) {
     for (int n = 1; n <= 100; ++n) frame();  // timers 141..240
     EXPECT_EQ(room().ppy[c], k.start + 100 * k.step);
     frame();  // 241: above 140 + 100
-    EXPECT_EQ(room().ppy[c], 700);
+    EXPECT_EQ(room().ppy[c], kShellParked);
     EXPECT_EQ(room().tabf3_pushka[c], 1);
     EXPECT_EQ(played(st().assets.sound8), 1);
     for (int f = 0; f < 140; ++f) frame();  // and again at 140
@@ -115,7 +115,7 @@ TEST_F(PassTest, ParkedShellOfAnEmptyCellIsParkedAgainAtTheEndOfTheCycle) {
   room().ppy[c] = 765;
   room().tabf3_pushka[c] = 201;
   pass();
-  EXPECT_EQ(room().ppy[c], 700);
+  EXPECT_EQ(room().ppy[c], kShellParked);
   EXPECT_EQ(room().tabf3_pushka[c], 0);
 }
 

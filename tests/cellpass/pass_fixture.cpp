@@ -35,8 +35,8 @@ void PassTest::SetUp() {
   Room& r = s_->room;
   for (int c = 1; c <= kCells; ++c) {
     r.tabf[c] = 40;
-    r.npx[c] = 700;
-    r.ppy[c] = 700;
+    r.npx[c] = kBulletParkedX;
+    r.ppy[c] = kShellParked;
   }
   putHero(300, -300);
   p().input().clearAll();

@@ -42,7 +42,7 @@ TEST_F(PassTest, BulletBoxAgainstAWall) {
     room().npy[wall] = 100;
     room().npx_go[wall] = 6;
     pass();
-    EXPECT_EQ(room().npx[100], k.parked ? 1152 : k.bx);
+    EXPECT_EQ(room().npx[100], k.parked ? kBulletParkedByWallX : k.bx);
     EXPECT_EQ(room().npy[100], k.by);
     EXPECT_EQ(room().npx_go[wall], k.parked ? 0 : 6);
   }
@@ -57,7 +57,7 @@ TEST_F(PassTest, OnlyTilesBelowTwentyTwoStopBullets) {
     room().npx[100] = kX;
     room().npy[100] = kY;
     pass();
-    EXPECT_EQ(room().npx[100], tile < 22 ? 1152 : kX);
+    EXPECT_EQ(room().npx[100], tile < 22 ? kBulletParkedByWallX : kX);
   }
 }
 
@@ -75,7 +75,7 @@ TEST_F(PassTest, BulletOverTwoWallsIsParkedByTheFirst) {
     room().npx_go[c] = 6;
   }
   pass();
-  EXPECT_EQ(room().npx[100], 1152);
+  EXPECT_EQ(room().npx[100], kBulletParkedByWallX);
   EXPECT_EQ(room().npx_go[first], 0);
   EXPECT_EQ(room().npx_go[second], 6);
 }
@@ -105,7 +105,7 @@ TEST_F(PassTest, BulletEnteringAWallIsParkedInTheSamePassOnlyWhenTheWallComesLat
     room().npx_go[owner] = k.state;
     pass();
     if (k.passesToPark == 1) {
-      EXPECT_EQ(room().npx[owner], 1152);
+      EXPECT_EQ(room().npx[owner], kBulletParkedByWallX);
       EXPECT_EQ(room().npx_go[owner], k.state);  // its owner's next visit ends it
       pass();
       EXPECT_EQ(room().npx_go[owner], 0);
@@ -162,7 +162,7 @@ TEST_F(PassTest, ShellIsParkedOnlyByAWallInItsOwnColumn) {
     room().tabf3_pushka[wall] = 50;
     room().ppy[owner] = k.top - rowY(kWallRow - 2);
     pass();
-    EXPECT_EQ(room().ppy[owner], k.parked ? 700 : k.top - rowY(kWallRow - 2));
+    EXPECT_EQ(room().ppy[owner], k.parked ? kShellParked : k.top - rowY(kWallRow - 2));
     EXPECT_EQ(room().tabf3_pushka[wall], k.parked ? 0 : 50);
     EXPECT_EQ(room().tabf3_pushka[owner], 0);  // the shell's cannon runs on
   }
@@ -180,12 +180,12 @@ TEST_F(PassTest, FallingShellIsParkedByTheFloorAndTheCannonKeepsItsRhythm) {
   int parkedAfter = 0;
   for (int f = 1; f <= 20 && parkedAfter == 0; ++f) {
     frame();
-    if (room().ppy[cannon] >= 700) parkedAfter = f;
+    if (room().ppy[cannon] >= kShellParked) parkedAfter = f;
   }
   // Top 88 + 8n; the floor (after the cannon in cell order) catches the
   // shell once its bottom, top + 11, reaches 192: n = 12.
   EXPECT_EQ(parkedAfter, 12);
-  EXPECT_EQ(room().ppy[cannon], 700);
+  EXPECT_EQ(room().ppy[cannon], kShellParked);
   EXPECT_EQ(room().tabf3_pushka[cannon], 141 + 12);  // untouched by the wall
   EXPECT_EQ(room().tabf3_pushka[floor], 1);          // 0 in that pass, then counted once
 }

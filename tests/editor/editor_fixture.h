@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "platform/keys.h"
 #include "support/test_support.h"
 
 namespace edtest {
@@ -37,10 +38,10 @@ struct EditorRig {
 
   // Scripted input for the picture `frame` (see HeadlessBackend).
   void mouse(int64_t frame, int x, int y);
-  void buttonDown(int64_t frame, int button = 1);
-  void buttonUp(int64_t frame, int button = 1);
+  void buttonDown(int64_t frame, int button = plat::mouse::Left);
+  void buttonUp(int64_t frame, int button = plat::mouse::Left);
   // A click that ends a wait for the mouse: down and up at `frame`.
-  void click(int64_t frame, int button = 1);
+  void click(int64_t frame, int button = plat::mouse::Left);
 };
 
 // The 832 stored values of a room in file order.

@@ -15,6 +15,7 @@
 #include "support/test_support.h"
 
 namespace key = plat::key;
+namespace mouse = plat::mouse;
 using edtest::EditorRig;
 using game::Screen;
 
@@ -100,7 +101,7 @@ TEST(EditorCellHit, TheHitRowTableTestsRowsFiveAndSixAwayFromWhereTheyAreDrawn) 
     openOnTestSheets(r);
     r.s->editor.tabf3 = 7;
     r.mouse(2, c.x, c.y);
-    r.buttonDown(2, 2);  // right: object painting, frame 12 a full square
+    r.buttonDown(2, mouse::Right);  // object painting, frame 12 a full square
     r.runTo(2);
     EXPECT_EQ(cellsHolding(r.s->room.tabf3, 7), c.cells);
   }
@@ -113,9 +114,9 @@ struct TriggerCase {
   int button;  // 0: the R key
 };
 constexpr TriggerCase kTriggers[] = {
-    {"left: tiles", &Room::tabf, 1},
-    {"right: objects", &Room::tabf3, 2},
-    {"middle: occupants", &Room::tabf4, 3},
+    {"left: tiles", &Room::tabf, mouse::Left},
+    {"right: objects", &Room::tabf3, mouse::Right},
+    {"middle: occupants", &Room::tabf4, mouse::Middle},
     {"R: foreground", &Room::tabf5, 0},
 };
 
@@ -157,8 +158,8 @@ TEST(EditorPainting, LeftAndRightTogetherPaintTwoLayersOfEveryCellHit) {
   r.s->editor.tabf = 4;
   r.s->editor.tabf3 = 6;
   r.mouse(2, 30, 80);  // the 40 x 40 square over cells 1, 2, 14, 15
-  r.buttonDown(2, 1);
-  r.buttonDown(2, 2);
+  r.buttonDown(2, mouse::Left);
+  r.buttonDown(2, mouse::Right);
   r.runTo(2);
   const std::set<int> four = {1, 2, 14, 15};
   EXPECT_EQ(cellsHolding(r.s->room.tabf, 4), four);
@@ -172,10 +173,10 @@ TEST(EditorPainting, AToolbarClickAlsoTilePaintsBeforeTheButtonActsAndEndsThePas
   r.s->editor.tabf = 4;
   r.s->editor.tabf3 = 6;
   r.mouse(2, 10, 410);  // over cell 92 (row 8) and the save button at (0, 432)
-  r.buttonDown(2, 1);
-  r.buttonDown(2, 2);
-  r.buttonUp(3, 1);
-  r.buttonUp(3, 2);
+  r.buttonDown(2, mouse::Left);
+  r.buttonDown(2, mouse::Right);
+  r.buttonUp(3, mouse::Left);
+  r.buttonUp(3, mouse::Right);
   r.click(3);  // lets the save go on
   r.runTo(3);
   EXPECT_EQ(r.s->room.tabf[92], 4);
@@ -223,7 +224,8 @@ TEST(EditorPalette, TheHeldTriggerPicksTheHighestTileHitOnEachScreen) {
     for (int k = 0; k < c.screen; ++k) space(r, 2 + k);  // picture 1 + screen is the screen's first
     const int64_t on = 1 + c.screen;
     r.mouse(on + 1, c.x, c.y);
-    if (c.screen < 4) r.buttonDown(on + 1, c.screen);
+    constexpr int kScreenButton[4] = {0, mouse::Left, mouse::Right, mouse::Middle};
+    if (c.screen < 4) r.buttonDown(on + 1, kScreenButton[c.screen]);
     if (c.screen == 4) r.b().hold(on + 1, key::R);
     r.runTo(on + 1);
     ASSERT_EQ(r.screen, Screen(int(Screen::Palette1) + c.screen - 1));

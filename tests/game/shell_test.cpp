@@ -297,9 +297,9 @@ TEST(RoomChanges, AllFourKeysApplyOnlyDAndWriteTheLeftRoomOnce) {
   const std::string third = testsupport::readWholeFile(rig.dir.file("level_zatichki3/x-1y0.txt"));
   EXPECT_EQ(third.substr(third.size() - 3), "1\r\n");
   // Room entry resets: live values parked, shots and explosions reset.
-  EXPECT_EQ(s->room.npx[50], 700);
-  EXPECT_EQ(s->room.ppy[50], 700);
-  EXPECT_EQ(s->hero.w5[1].y, -100);
+  EXPECT_EQ(s->room.npx[50], kBulletParkedX);
+  EXPECT_EQ(s->room.ppy[50], kShellParked);
+  EXPECT_EQ(s->hero.w5[1].y, kShotParkY);
 }
 
 TEST(RoomChanges, WorldOneRowTimersAndUnwritableStateFolderWarns) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "rooms/room_io.h"
 #include "rooms/rooms.h"
@@ -126,7 +127,7 @@ TEST(HostileFiles, F3WithAPipeForTheSaveFileWarnsAndTheTitleGoesOn) {
   h.runTo(100);
   h.stepOnce();
   ASSERT_EQ(h.screen, game::Screen::Title);
-  h.backend().tap(h.frame() + 1, 114);  // F3
+  h.backend().tap(h.frame() + 1, plat::key::F3);
   testing::internal::CaptureStderr();
   h.runTo(h.frame() + 3);
   const std::string err = testing::internal::GetCapturedStderr();
@@ -320,7 +321,7 @@ TEST(HostileFiles, AReadOnlySaveFileIsKept) {
   h.stepOnce();
   h.backend().tap(h.frame() + 1, 32);  // Space: a new game
   ASSERT_TRUE(h.runUntil(game::Screen::Game, 200));
-  h.backend().tap(h.frame() + 1, 113);  // F2
+  h.backend().tap(h.frame() + 1, plat::key::F2);
   testing::internal::CaptureStderr();
   h.runTo(h.frame() + 2);
   const std::string err = testing::internal::GetCapturedStderr();

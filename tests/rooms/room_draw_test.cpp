@@ -57,33 +57,34 @@ TEST(RoomDraw, EveryLayerOfEveryCellLandsOnItsGridSquare) {
 // One cell with its layers switched on one by one: which picture is on top.
 TEST(RoomDraw, LayersOfOneCellStackInTheirOrder) {
   enum Mark { NoMark, MarkHere, MarkOtherColumn, MarkOtherRow };
+  constexpr int32_t Parked = kShellParked;
   struct Case {
     const char* name;
     int32_t tile, object, occupant;
     int32_t used, chip, gone;
-    int32_t shell;  // shell offset; 700 parks it
+    int32_t shell;  // shell offset
     Mark mark;
     Sheet top;  // 0: nothing drawn
     int32_t topFrame;
     int32_t occupantAfter;
   } cases[] = {
-      {"tile", 5, 0, 0, 0, 0, 0, 700, NoMark, roomtest::kTiles, 5, 0},
-      {"object over tile", 5, 9, 0, 0, 0, 0, 700, NoMark, roomtest::kObjects, 9, 0},
-      {"used-up object shows its tile", 5, 9, 0, 1, 0, 0, 700, NoMark, roomtest::kTiles, 5, 0},
-      {"taken chip shows its tile", 5, 7, 0, 0, 1, 0, 700, NoMark, roomtest::kTiles, 5, 0},
-      {"only flag 1 hides an object", 5, 9, 0, 2, 2, 0, 700, NoMark, roomtest::kObjects, 9, 0},
+      {"tile", 5, 0, 0, 0, 0, 0, Parked, NoMark, roomtest::kTiles, 5, 0},
+      {"object over tile", 5, 9, 0, 0, 0, 0, Parked, NoMark, roomtest::kObjects, 9, 0},
+      {"used-up object shows its tile", 5, 9, 0, 1, 0, 0, Parked, NoMark, roomtest::kTiles, 5, 0},
+      {"taken chip shows its tile", 5, 7, 0, 0, 1, 0, Parked, NoMark, roomtest::kTiles, 5, 0},
+      {"only flag 1 hides an object", 5, 9, 0, 2, 2, 0, Parked, NoMark, roomtest::kObjects, 9, 0},
       {"shell over object", 5, 9, 0, 0, 0, 0, 0, NoMark, roomtest::kShell, 0, 0},
       {"shell over used-up tile", 5, 9, 0, 1, 0, 0, 0, NoMark, roomtest::kShell, 0, 0},
       {"mark over shell", 5, 9, 0, 0, 0, 0, 0, MarkHere, roomtest::kMark, 0, 0},
-      {"mark only in its room (column)", 5, 9, 0, 0, 0, 0, 700, MarkOtherColumn, roomtest::kObjects, 9, 0},
-      {"mark only in its room (row)", 5, 9, 0, 0, 0, 0, 700, MarkOtherRow, roomtest::kObjects, 9, 0},
+      {"mark only in its room (column)", 5, 9, 0, 0, 0, 0, Parked, MarkOtherColumn, roomtest::kObjects, 9, 0},
+      {"mark only in its room (row)", 5, 9, 0, 0, 0, 0, Parked, MarkOtherRow, roomtest::kObjects, 9, 0},
       {"occupant over mark", 5, 9, 27, 0, 0, 0, 0, MarkHere, roomtest::kOccupants, 27, 27},
-      {"gone occupant cleared, not drawn", 5, 9, 27, 0, 0, 1, 700, NoMark, roomtest::kObjects, 9, 0},
-      {"only flag 1 clears an occupant", 5, 9, 27, 0, 0, 2, 700, NoMark, roomtest::kOccupants, 27, 27},
-      {"tile frame 64 draws nothing", 64, 0, 0, 0, 0, 0, 700, NoMark, Sheet(0), 0, 0},
-      {"tile frame -1 draws nothing", -1, 0, 0, 0, 0, 0, 700, NoMark, Sheet(0), 0, 0},
-      {"object frame 64 draws nothing", 5, 64, 0, 0, 0, 0, 700, NoMark, roomtest::kTiles, 5, 0},
-      {"occupant frame 100 draws nothing", 5, 9, 100, 0, 0, 0, 700, NoMark, roomtest::kObjects, 9, 100},
+      {"gone occupant cleared, not drawn", 5, 9, 27, 0, 0, 1, Parked, NoMark, roomtest::kObjects, 9, 0},
+      {"only flag 1 clears an occupant", 5, 9, 27, 0, 0, 2, Parked, NoMark, roomtest::kOccupants, 27, 27},
+      {"tile frame 64 draws nothing", 64, 0, 0, 0, 0, 0, Parked, NoMark, Sheet(0), 0, 0},
+      {"tile frame -1 draws nothing", -1, 0, 0, 0, 0, 0, Parked, NoMark, Sheet(0), 0, 0},
+      {"object frame 64 draws nothing", 5, 64, 0, 0, 0, 0, Parked, NoMark, roomtest::kTiles, 5, 0},
+      {"occupant frame 100 draws nothing", 5, 9, 100, 0, 0, 0, Parked, NoMark, roomtest::kObjects, 9, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,7 +115,7 @@ TEST(RoomDraw, LayersOfOneCellStackInTheirOrder) {
 TEST(RoomDraw, ShellHangsBelowItsCellByItsOffset) {
   DrawRig r;
   r.s->room.ppy[kCell] = 30;
-  r.s->room.ppy[kCell + 1] = 700;
+  r.s->room.ppy[kCell + 1] = kShellParked;
   r.frame();
   EXPECT_EQ(r.p().pixel(kX, kY + 30), colour(r, roomtest::kShell));
   EXPECT_EQ(r.p().pixel(kX + 15, kY + 45), colour(r, roomtest::kShell));

@@ -81,10 +81,10 @@ TEST(RoomFile, WritesEveryValueInFileOrderAndReadsItBack) {
   // Reading fills the stored values only; flags and live values stay.
   Room read;
   read.zatichka.fill(1);
-  read.npx.fill(700);
+  read.npx.fill(kBulletParkedX);
   Room expected = written;
   expected.zatichka.fill(1);
-  expected.npx.fill(700);
+  expected.npx.fill(kBulletParkedX);
   for (CellTable Room::*block : kFileOrder) (read.*block)[0] = (expected.*block)[0] = 0;
   ASSERT_TRUE(rooms::readRoomFile(r.p(), "level0\\x-1y2.txt", read));
   EXPECT_TRUE(sameRoom(read, expected));

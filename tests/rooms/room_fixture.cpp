@@ -90,8 +90,8 @@ void loadColourSheets(RoomRig& r) {
     ASSERT_NE(handle, 0) << sheetDef.name;
   }
   for (int c = 1; c <= kCells; ++c) {
-    r.s->room.ppy[c] = 700;
-    r.s->room.npx[c] = 700;
+    r.s->room.ppy[c] = kShellParked;
+    r.s->room.npx[c] = kBulletParkedX;
   }
   r.s->shell.old_level_X = 99;
 }
