@@ -2,7 +2,7 @@
 // constants, counters and the room-entry monster set-up.
 #pragma once
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 
 namespace cellpass {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cellpass/working_copy.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 
 namespace cellpass {

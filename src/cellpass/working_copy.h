@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "cellpass/cellpass_state.h"
-#include "rooms/room_state.h"
+#include "state/cellpass_state.h"
+#include "state/room_state.h"
 
 namespace cellpass {
 

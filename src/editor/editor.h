@@ -8,8 +8,8 @@
 // whatever the back buffer then holds.
 #pragma once
 
-#include "game/flow.h"
-#include "game/game_state.h"
+#include "state/flow.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 
 namespace editor {

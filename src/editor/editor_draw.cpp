@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "editor/editor_steps.h"
-#include "rooms/rooms.h"
+#include "roomfile/room_file.h"
 
 namespace editor {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 
 namespace editor {

@@ -1,7 +1,6 @@
 // The editor's room load and room save, and the state flags on closing.
 #include "editor/editor_steps.h"
-#include "rooms/room_io.h"
-#include "rooms/rooms.h"
+#include "roomfile/room_file.h"
 
 namespace editor {
 

@@ -4,7 +4,7 @@
 // and says which screen comes next.
 #pragma once
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 
 namespace game {

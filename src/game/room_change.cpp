@@ -4,7 +4,7 @@
 
 #include "game/shell_steps.h"
 #include "platform/keys.h"
-#include "rooms/rooms.h"
+#include "roomfile/room_file.h"
 
 namespace game {
 

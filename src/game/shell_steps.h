@@ -1,7 +1,7 @@
 // The shell's own steps, shared by the files of src/game and the tests.
 #pragma once
 
-#include "game/flow.h"
+#include "state/flow.h"
 #include "game/game.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 // Hero, weapons and HUD: game-loop steps 5, 6 and 7.
 #pragma once
 
-#include "game/flow.h"
-#include "game/game_state.h"
+#include "state/flow.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 
 namespace hero {

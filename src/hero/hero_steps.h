@@ -2,8 +2,8 @@
 // their fixed order; declared here so tests can drive one step at a time.
 #pragma once
 
-#include "game/flow.h"
-#include "game/game_state.h"
+#include "state/flow.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 
 namespace hero {

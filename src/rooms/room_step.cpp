@@ -4,7 +4,7 @@
 // sheet's 64 frames simply draws nothing.
 #include <cstdint>
 
-#include "rooms/room_io.h"
+#include "roomfile/room_file.h"
 #include "rooms/rooms.h"
 
 namespace rooms {

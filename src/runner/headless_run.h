@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 

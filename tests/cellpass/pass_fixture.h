@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "support/test_support.h"
 
 namespace cellpasstest {

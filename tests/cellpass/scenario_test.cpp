@@ -2,7 +2,7 @@
 // lands on its floor, takes the chip it stands on and walks into a wall.
 #include <gtest/gtest.h>
 
-#include "rooms/rooms.h"
+#include "roomfile/room_file.h"
 #include "support/test_support.h"
 #include "platform/keys.h"
 

@@ -1,7 +1,7 @@
 // Test helpers for the hero tests.
 #include "hero_fixture.h"
 
-#include "rooms/rooms.h"
+#include "roomfile/room_file.h"
 
 namespace herotest {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "support/test_support.h"
 
 namespace herotest {

@@ -18,8 +18,7 @@
 #include "game/game.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "rooms/room_io.h"
-#include "rooms/rooms.h"
+#include "roomfile/room_file.h"
 #include "support/test_support.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "room_fixture.h"
-#include "rooms/rooms.h"
+#include "roomfile/room_file.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "support/test_support.h"
 
 namespace roomtest {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "rooms/rooms.h"
+#include "roomfile/room_file.h"
 #include "support/test_support.h"
 #include "platform/keys.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "room_fixture.h"
+#include "roomfile/room_file.h"
 #include "rooms/rooms.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "fuzz_input.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
-#include "rooms/rooms.h"
+#include "roomfile/room_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::writeInput("level0/x1y1.txt", data, size);

@@ -11,23 +11,26 @@
 // have no character (drawn as '?' in the map). '#' at the start of a line
 // begins a comment; blank lines are ignored. Every layer map is required.
 #include <array>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/headless_backend.h"
+#include "platform/platform.h"
+#include "roomfile/room_file.h"
+#include "state/room_state.h"
+
 namespace {
 
-constexpr int kCells = 104;
-constexpr int kLines = 832;
 constexpr int kLayers = 4;
 
-// Layer names and the block of the room file each one fills.
+// Layer names and the table of the room each one fills.
 constexpr const char* kLayerName[kLayers] = {"tiles", "objects", "occupants", "foreground"};
-constexpr int kLayerBlock[kLayers] = {0, 1, 2, 5};
+constexpr CellTable Room::* kLayerTable[kLayers] = {&Room::tabf, &Room::tabf3, &Room::tabf4, &Room::tabf5};
 
 // Character of each layer value; ' ' marks a value that has none.
 // Tiles: 0..21 solid for shots (and for the hero below its threshold), 22.. backdrop.
@@ -84,17 +87,14 @@ int valueOf(int layer, char ch) {
   return at == std::string::npos ? -1 : int(at);
 }
 
-using Room = std::array<int, kLines>;
-
+// The room file read and written as the game does it, through a platform
+// over the current folder.
 bool readRoom(const std::string& path, Room& room) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  plat::Platform p(std::make_unique<plat::HeadlessBackend>());
+  if (!rooms::readRoomFile(p, path, room)) {
     std::cerr << path << ": cannot read the room file\n";
     return false;
   }
-  room.fill(0);
-  std::string line;
-  for (int n = 0; n < kLines && std::getline(in, line); ++n) room[n] = std::atoi(line.c_str());
   return true;
 }
 
@@ -105,7 +105,7 @@ void showRoom(const Room& room) {
     for (int row = 0; row < 8; ++row) {
       std::string text;
       for (int col = 0; col < 13; ++col) {
-        const int v = room[kLayerBlock[layer] * kCells + row * 13 + col];
+        const int v = (room.*kLayerTable[layer])[cellAt(col + 1, row + 1)];
         const char ch = charOf(layer, v);
         if (ch == '?')
           sets.push_back("set " + std::string(kLayerName[layer]) + " " + std::to_string(col + 1) + " " +
@@ -115,11 +115,11 @@ void showRoom(const Room& room) {
       std::cout << text << "\n";
     }
   }
-  for (int cell = 0; cell < kCells; ++cell) {
-    const int t1 = room[3 * kCells + cell], t2 = room[4 * kCells + cell];
-    const int step = room[6 * kCells + cell], delay = room[7 * kCells + cell];
+  for (int cell = 1; cell <= kCells; ++cell) {
+    const int t1 = room.tabt_y1[cell], t2 = room.tabt_y2[cell];
+    const int step = room.nxs[cell], delay = room.tabf4_time2[cell];
     if (t1 || t2 || step || delay)
-      std::cout << "cell " << cell % 13 + 1 << " " << cell / 13 + 1 << " " << t1 << " " << t2 << " " << step
+      std::cout << "cell " << cellColumn(cell) << " " << cellRow(cell) << " " << t1 << " " << t2 << " " << step
                 << " " << delay << "\n";
   }
   for (const std::string& s : sets) std::cout << s << "\n";
@@ -136,7 +136,7 @@ bool buildRoom(const std::string& path, Room& room) {
     std::cerr << path << ": cannot read the text map\n";
     return false;
   }
-  room.fill(0);
+  room = Room{};
   std::array<bool, kLayers> seen{};
   std::string line;
   int lineNo = 0, layer = -1, row = 0;
@@ -149,7 +149,7 @@ bool buildRoom(const std::string& path, Room& room) {
         const int v = valueOf(layer, line[col]);
         if (v < 0 && line[col] != '?')
           return fail(path, lineNo, std::string("unknown ") + kLayerName[layer] + " character '" + line[col] + "'");
-        room[kLayerBlock[layer] * kCells + row * 13 + col] = v < 0 ? 0 : v;
+        (room.*kLayerTable[layer])[cellAt(col + 1, row + 1)] = v < 0 ? 0 : v;
       }
       ++row;
       continue;
@@ -166,11 +166,11 @@ bool buildRoom(const std::string& path, Room& room) {
       int col = 0, r = 0, t1 = 0, t2 = 0, step = 0, delay = 0;
       if (!(words >> col >> r >> t1 >> t2 >> step >> delay) || col < 1 || col > 13 || r < 1 || r > 8)
         return fail(path, lineNo, "cell COLUMN ROW TARGET_ROW ARRIVAL_Y STEP DELAY");
-      const int cell = (r - 1) * 13 + col - 1;
-      room[3 * kCells + cell] = t1;
-      room[4 * kCells + cell] = t2;
-      room[6 * kCells + cell] = step;
-      room[7 * kCells + cell] = delay;
+      const int cell = cellAt(col, r);
+      room.tabt_y1[cell] = t1;
+      room.tabt_y2[cell] = t2;
+      room.nxs[cell] = step;
+      room.tabf4_time2[cell] = delay;
     } else if (word == "set") {
       std::string name;
       int col = 0, r = 0, v = 0, which = -1;
@@ -179,7 +179,7 @@ bool buildRoom(const std::string& path, Room& room) {
         if (name == kLayerName[n]) which = n;
       if (!words || which < 0 || col < 1 || col > 13 || r < 1 || r > 8)
         return fail(path, lineNo, "set LAYER COLUMN ROW VALUE");
-      room[kLayerBlock[which] * kCells + (r - 1) * 13 + col - 1] = v;
+      (room.*kLayerTable[which])[cellAt(col, r)] = v;
     } else {
       return fail(path, lineNo, "expected a layer name, 'cell' or 'set'");
     }
@@ -191,14 +191,8 @@ bool buildRoom(const std::string& path, Room& room) {
 }
 
 bool writeRoom(const std::string& path, const Room& room) {
-  std::string text;
-  for (int v : room) text += std::to_string(v) + "\r\n";
-  const std::string tmp = path + ".tmp";
-  FILE* out = std::fopen(tmp.c_str(), "wb");
-  bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  if (out) ok = std::fclose(out) == 0 && ok;
-  if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
+  plat::Platform p(std::make_unique<plat::HeadlessBackend>());
+  if (!rooms::writeRoomFile(p, path, room)) {
     std::cerr << path << ": cannot write the room file\n";
     return false;
   }
@@ -209,13 +203,13 @@ bool writeRoom(const std::string& path, const Room& room) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  Room room{};
+  auto room = std::make_unique<Room>();
   if (args.size() == 2 && args[0] == "show") {
-    if (!readRoom(args[1], room)) return 1;
-    showRoom(room);
+    if (!readRoom(args[1], *room)) return 1;
+    showRoom(*room);
     return 0;
   }
-  if (args.size() == 3 && args[0] == "build") return buildRoom(args[1], room) && writeRoom(args[2], room) ? 0 : 1;
+  if (args.size() == 3 && args[0] == "build") return buildRoom(args[1], *room) && writeRoom(args[2], *room) ? 0 : 1;
   std::cerr << "usage: roomtext show ROOM.txt | roomtext build MAP ROOM.txt\n";
   return 2;
 }

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/game_state.h"
+#include "state/game_state.h"
 #include "platform/headless_backend.h"
 #include "platform/keys.h"
 #include "platform/platform.h"

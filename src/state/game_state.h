@@ -5,12 +5,12 @@
 
 #include <type_traits>
 
-#include "cellpass/cellpass_state.h"
-#include "editor/editor_state.h"
-#include "game/assets.h"
-#include "game/shell_state.h"
-#include "hero/hero_state.h"
-#include "rooms/room_state.h"
+#include "state/cellpass_state.h"
+#include "state/editor_state.h"
+#include "state/assets.h"
+#include "state/shell_state.h"
+#include "state/hero_state.h"
+#include "state/room_state.h"
 
 struct GameState {
   Assets assets;  // picture and sound handles

@@ -1,22 +1,9 @@
-// Room file paths and the read and write of the 832 stored values.
-#include <array>
+// Room file paths, the read and write of the 832 stored values, the state file read.
 #include <iostream>
 
-#include "rooms/room_io.h"
-#include "rooms/rooms.h"
+#include "roomfile/room_file.h"
 
 namespace rooms {
-
-namespace {
-
-// The room file's eight blocks of 104 lines, in file order: line n holds
-// block (n - 1) / 104 of cell (n - 1) % 104 + 1.
-constexpr std::array<CellTable Room::*, 8> kBlocks = {
-    &Room::tabf,    &Room::tabf3, &Room::tabf4, &Room::tabt_y1,
-    &Room::tabt_y2, &Room::tabf5, &Room::nxs,   &Room::tabf4_time2,
-};
-
-}  // namespace
 
 std::string roomFilePath(int32_t l, int32_t column, int32_t row) {
   return "level" + plat::IntToString(l) + "\\x" + plat::IntToString(column) + "y" + plat::IntToString(row) +
@@ -52,7 +39,7 @@ bool readStateFile(plat::Platform& p, const std::string& path, CellTable& flags)
 bool readRoomFile(plat::Platform& p, const std::string& path, Room& room) {
   const int32_t file = openForReading(p, path);
   if (file == 0) return false;
-  for (CellTable Room::*block : kBlocks) {
+  for (CellTable Room::*block : kRoomFileBlocks) {
     CellTable& table = room.*block;
     for (int c = 1; c <= kCells; ++c) table[c] = plat::StringToInt(p.ReadLine(file));
   }
@@ -66,7 +53,7 @@ bool writeRoomFile(plat::Platform& p, const std::string& path, const Room& room)
     std::cerr << "skarvonel: cannot write room file " << path << "\n";
     return false;
   }
-  for (CellTable Room::*block : kBlocks) {
+  for (CellTable Room::*block : kRoomFileBlocks) {
     const CellTable& table = room.*block;
     for (int c = 1; c <= kCells; ++c) p.WriteLine(file, plat::IntToString(table[c]));
   }

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "rooms/room_state.h"
+#include "state/room_state.h"
 
 struct CellPass {
   // Grid coordinates: column left edges a[1..13] = 0..576 (a[14] = 624 closes

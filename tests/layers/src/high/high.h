@@ -1,0 +1,3 @@
+// A module over mid only.
+#pragma once
+#include "mid/mid.h"

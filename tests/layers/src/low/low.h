@@ -1,0 +1,2 @@
+// A module that high does not link.
+#pragma once

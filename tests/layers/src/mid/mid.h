@@ -1,0 +1,3 @@
+// A module that high links.
+#pragma once
+#include "low/low.h"
