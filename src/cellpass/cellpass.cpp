@@ -10,42 +10,13 @@ namespace cellpass {
 
 namespace {
 
-// Head of the pass. cc, cc3, cl, cr and cu are assigned in worlds 0 and 1
-// only (world 1 only cc); any other world keeps what the last pass in world
-// 0 or 1 left, so cc there depends on how the world was reached.
-void assignConstantsAndGrid(CellPass& c, int32_t l) {
-  if (l == 0) {
-    c.cc = 22;
-    c.cc3 = 42;
-    c.cl = 32;
-    c.cr = 32;
-    c.cu = 48;
-  }
+// Head of the pass: the hero's solid-tile threshold follows the world the
+// pass runs in, 22 in world 0 and 20 in world 1; any other world keeps what
+// the last pass in world 0 or 1 left. The grid and every other constant of
+// the pass never change (see cellpass_state.h).
+void assignSolidThreshold(CellPass& c, int32_t l) {
+  if (l == 0) c.cc = 22;
   if (l == 1) c.cc = 20;
-  c.ww = 22;
-  c.ww2 = 8;
-  c.ww3 = 18;
-  c.ww4 = 0;
-  c.ww5 = 29;
-  c.ww6 = 1;
-  c.ww7 = 2;
-  c.poison_max = 50;
-  c.pp_speed = 8;
-  c.pp1 = 32;
-  c.pp2 = 29;
-  c.pp3 = 30;
-  c.pp4 = 31;
-  c.exit_frame = 45;
-  c.exit_frame2 = 3;
-  for (int k = 1; k <= 12; ++k) c.mig[k] = k;
-  c.mt0 = 1;
-  c.mt1 = 16;
-  c.mt2 = 32;
-  c.mt3 = 48;
-  c.mt4 = 64;
-  c.tabf3_max = 64;
-  for (int col = 1; col <= kCols + 1; ++col) c.a[col] = 48 * (col - 1);
-  for (int row = 1; row <= kRows + 1; ++row) c.b[row] = 48 * row;
 }
 
 // One cell visit: the visit steps in their fixed order. A gated step runs
@@ -86,7 +57,7 @@ void runVisit(Visit& v) {
 
 void cellPass(GameState& s, plat::Platform& p) {
   CellPass& c = s.pass;
-  assignConstantsAndGrid(c, s.shell.l);
+  assignSolidThreshold(c, s.shell.l);
   // Rows top to bottom, columns left to right: cells 1..104 in order. Every
   // pass makes all 104 visits, also after a death has been found.
   for (c.i = c.b[1]; c.i <= c.b[kRows]; c.i += 48) {

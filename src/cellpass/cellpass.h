@@ -9,8 +9,8 @@ namespace cellpass {
 
 // Game-loop step 4, first half: the head of the pass and the 104 visits.
 void cellPass(GameState& s, plat::Platform& p);
-// Game-loop step 4, second half: monster constants, gas and cannon
-// counters of every cell, and the monster set-up while `new_xy` = 2.
+// Right after the cell pass: the gas and cannon counters of every cell, and
+// the monster set-up while `new_xy` = 2.
 void monsterStep(GameState& s);
 
 }  // namespace cellpass

@@ -1,27 +1,11 @@
-// The monster step after the cell pass: monster constants and cannon fire
-// times, the gas and cannon counters, and the monster set-up of a room entry.
+// The monster step after the cell pass: the gas and cannon counters, and the
+// monster set-up of a room entry. (The monster constants and cannon fire
+// times it is named for never change: they are constants of the pass state.)
 #include "cellpass/cellpass.h"
 
 namespace cellpass {
 
 namespace {
-
-void assignMonsterConstants(CellPass& c) {
-  c.maxf4_time = 2;
-  c.mm1 = 13;
-  c.mm2 = 1;
-  c.mm3 = 26;
-  c.mm4 = 14;
-  c.mm5 = 50;
-  c.mm6 = 100;
-  c.mm7 = 100;
-  c.nps = 8;
-  c.nps2 = 8;
-  c.nps3 = 2;
-  c.npxb = 30;
-  c.npxc = 30;
-  for (int cell = 1; cell <= kCells; ++cell) c.pfire[cell] = 100 + 10 * ((cell - 1) % 11);
-}
 
 // Every cell counts, whatever it holds; room entry never resets them.
 void raiseCounters(Room& room) {
@@ -53,7 +37,6 @@ void cellTimersFromDelays(Room& room) {
 }  // namespace
 
 void monsterStep(GameState& s) {
-  assignMonsterConstants(s.pass);
   raiseCounters(s.room);
   if (s.shell.new_xy != 2) return;
   faceWalkersTowardHero(s);

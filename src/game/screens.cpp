@@ -162,7 +162,6 @@ Screen playStart(GameState& s, plat::Platform& p) {
   h.playerSprite_time = 2;
   h.playerRazworot = 2;
   h.ySinus = 9.0f;
-  h.padenie = 0;
   parkShots(h);
   for (int c = 1; c <= kCells; ++c) s.room.nxs[c] = defaultStep(c);
   h.teleport = 1;

@@ -182,10 +182,11 @@ void cells(Json& j, const Room& r, const CellPass& pass) {
 // Adding a member to a state struct changes its size: add it to the dump too.
 static_assert(sizeof(Shell) == 36 * sizeof(int32_t), "a Shell member is missing from the dump");
 static_assert(sizeof(ShotSlot) == 8 * sizeof(int32_t), "a ShotSlot member is missing from the dump");
-static_assert(sizeof(CellPass) == (15 + 10 + 13 + 105 + 41) * sizeof(int32_t), "a CellPass member is missing");
+// The pass's constants are static and are dumped under their names all the same.
+static_assert(sizeof(CellPass) == 3 * sizeof(int32_t), "a CellPass member is missing from the dump");
 static_assert(sizeof(Editor) == 10 * sizeof(int32_t), "an Editor member is missing from the dump");
 static_assert(sizeof(Room) == 22 * sizeof(CellTable), "a Room table is missing from the dump");
-static_assert(sizeof(Hero) == (47 + 4 * 21 + 16 * 8 + 6) * sizeof(int32_t), "a Hero member is missing from the dump");
+static_assert(sizeof(Hero) == (44 + 4 * 21 + 16 * 8 + 6) * sizeof(int32_t), "a Hero member is missing from the dump");
 
 }  // namespace
 

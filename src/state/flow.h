@@ -1,5 +1,9 @@
 // Where control goes after a step: the screens are explicit states and a
 // step that leaves the game loop's pass says where to go next.
+//
+// Words: a "pass" is one frame of the game loop (or of the editor); a pass
+// is "cut" when a step leaves it before its picture is shown: nothing after
+// that step runs, and the next screen draws over what the pass drew.
 #pragma once
 
 enum class Flow {

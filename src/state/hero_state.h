@@ -1,6 +1,29 @@
 // State of the hero, its weapons, shot slots, explosions, pickups and the
 // teleport sequence. Owned by src/hero; the cell pass reads and writes the
 // contact flags, pickups, death and teleport members.
+//
+// Words of the rule names:
+//   prizhok, prijok  jump (`prizhok5` a jump or fall runs, `stop_prijok` feet
+//                    on a floor, `xpos_prijok` the sideways drift); pr: jump
+//   padenie          fall
+//   razworot         facing; poworot: turn; konec: end (`konec_poworota`)
+//   shag, shagi      a step of the walk
+//   sprite           picture; time: a clock or counter
+//   sin, ySinus      the fall speed that grows in a long fall
+//   uskorenie        acceleration
+//   hotba            the movement profile (walking)
+//   block            a hold: no movement keys (`block`, `block3`), a wall met
+//                    on that side (`block_left`, `block_right`), no firing
+//                    (`weapon_block`)
+//   tele, respaun    teleport; the arrival at the checkpoint after play start
+//   end_level        leaving the world by an exit
+//   wzriw, boom      explosion
+//   zadershka        delay
+//   power            weapon heat
+//   pula             a shot's launch counter; go: in flight, or a ring position
+//   scet             count (a shot's age)
+//   take             a pickup waiting to be handled
+//   indikator        a HUD gauge or icon
 #pragma once
 
 #include <cstdint>
@@ -16,8 +39,8 @@ constexpr int32_t kFeetY = 84;
 // `pr_time` at the top of a jump: a fall starts here, a head bump sets it.
 constexpr int32_t kJumpApex = 20;
 
-// Hero pictures `player_sprite` 1..34; the last one is empty, so the hero
-// "hidden" (dying, teleporting) is still drawn, as that picture.
+// Hero pictures `player_sprite` 1..34; the last one is the hidden hero
+// (dying, teleporting), drawn like every other.
 constexpr int32_t kHeroPictures = 34;
 constexpr int32_t kHiddenPicture = 34;
 
@@ -39,26 +62,30 @@ struct ShotSlot {
 
 struct Hero {
   // ---- position and movement ----
-  int32_t xpos = 0, ypos = 0;         // top-left of the hero picture; feet at ypos + 84
+  int32_t xpos = 0;                   // left of the hero picture
+  int32_t ypos = 0;                   // top of the hero picture; feet at ypos + kFeetY
   int32_t playerRazworot = 0;         // facing: 1 left, 2 right
   int32_t playerSprite_time = 0;      // turn counter 2..13
   int32_t konec_poworota = 0;         // 2 while a turn is under way, 1 settled
-  int32_t player_sprite = 0;          // hero picture 1..34 (34 hidden)
+  int32_t player_sprite = 0;          // hero picture 1..34 (kHiddenPicture: hidden)
   int32_t player_shag = 0;            // 1 when a walk key was taken this frame
   int32_t shagi = 0;                  // walk step counter (sign = direction)
   int32_t block3 = 0;                 // no movement keys (teleport, death)
   int32_t block = 0;                  // airborne
-  int32_t block_left = 0, block_right = 0;  // wall contact found by the cell pass
+  int32_t block_left = 0;             // a wall on the left, found by the cell pass: no walking left
+  int32_t block_right = 0;            // a wall on the right, found by the cell pass: no walking right
   int32_t prizhok5 = 0;               // a jump or fall runs
   int32_t pr_time = 0;                // jump clock (0 on the ground)
   int32_t stop_prijok = 0;            // feet on a floor this frame (cleared at the head of every pass)
   int32_t xpos_prijok = 0;            // sideways drift of a jump or fall
   int32_t ypos_sin = 0;               // extra fall speed of the fine profile
   int32_t hotba = 0;                  // movement profile: 1 fine, 0 coarse
-  int32_t xp1 = 0;                    // shot spawn offset
-  // Shown only by the debug overlay.
-  float ySinus = 0.0f;
-  int32_t padenie = 0, prizhok = 0, uskorenie = 0;
+  int32_t xp1 = 0;                    // shot spawn offset from xpos: 42 facing right, -23 facing left
+  // Shown only by the debug overlay: nothing in play moves them.
+  float ySinus = 0.0f;                         // 9.0 from the first play start on
+  static constexpr int32_t padenie = 0;        // fall
+  static constexpr int32_t prizhok = 0;        // jump
+  static constexpr int32_t uskorenie = 0;      // acceleration
 
   // ---- teleport sequence ----
   int32_t teleport = 0;      // sequence running
@@ -75,20 +102,28 @@ struct Hero {
   int32_t zadershka_boom = 0;  // shared delay: all explosion pictures advance when it is below 0
   int32_t boom[kBoomSlots + 1] = {};        // running
   int32_t Frame_boom[kBoomSlots + 1] = {};  // picture 0..7
-  int32_t xboom[kBoomSlots + 1] = {}, yboom[kBoomSlots + 1] = {};
+  int32_t xboom[kBoomSlots + 1] = {};       // picture top-left x
+  int32_t yboom[kBoomSlots + 1] = {};       // picture top-left y
 
   // ---- weapons ----
-  int32_t weapon_energy = 0;  // ammunition and level
-  int32_t weapon = 0;         // 0..5
+  int32_t weapon_energy = 0;  // ammunition and level: a shot costs one, every 20 make the next weapon
+  int32_t weapon = 0;         // current weapon 0..5 (0: none), from the energy
   int32_t power = 0;          // heat 0..100
   int32_t weapon_block = 0;   // no firing in the next frame
-  int32_t weapon1_speed = 0;  // launch speed by facing
-  ShotSlot w1[5] = {}, w2[3] = {}, w3[5] = {}, w4[1] = {}, w5[2] = {};
+  int32_t weapon1_speed = 0;  // launch speed of every weapon: -9 facing left, 9 facing right
+  // The shot rings of weapons 1..5.
+  ShotSlot w1[5] = {};
+  ShotSlot w2[3] = {};
+  ShotSlot w3[5] = {};
+  ShotSlot w4[1] = {};
+  ShotSlot w5[2] = {};
   int32_t weapon_go[6] = {};  // ring position of weapon 1..5 (weapon1_go..weapon5_go): slot of the last shot
   int32_t weapon4_pula2 = 0;  // cleared by a weapon-4 launch; belongs to no slot
   // Picture delays of weapons 1, 3 and 4: the slots' picture counters advance
   // when the delay is below 0.
-  int32_t zadershka = 0, zadershka_w3 = 0, zadershka_w4 = 0;
+  int32_t zadershka = 0;     // weapon 1
+  int32_t zadershka_w3 = 0;  // weapon 3
+  int32_t zadershka_w4 = 0;  // weapon 4
 
   // ---- pickups and HUD ----
   int32_t chip = 0;         // chips held (the exit opens above 2)

@@ -2,15 +2,31 @@
 // tables. Index 1..104 is the cell number (row by row from the top left);
 // index 0 is unused. Owned by src/rooms; the cell pass and the editor read
 // and write the same tables.
+//
+// Words of the rule names:
+//   tab        a layer and its sheet: `tabf` tiles, `tabf3` objects, `tabf4`
+//              occupants, `tabf5` foreground
+//   f3, f4     the object layer, the occupant layer
+//   t_y1, t_y2 a teleporter's target row and arrival y
+//   zatichka   a used-up flag (a plug), one per room state file
+//   n..x       the occupant's x: `nx` offset, `nxs` step
+//   np         the cell's monster bullet: `npx`, `npy` position, `npf`
+//              picture, `npx_go` state
+//   time       a clock (`tabf3_time` cell timer, `tabf4_time` step phase);
+//              time2: the occupant's delay
+//   fire       the behaviour counter, which counts towards a shot
+//   poison     gas
+//   pushka     cannon; ppy: its shell's offset below the cell's top
+//   kind       a layer value read as what stands in the cell
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-constexpr int kCells = 104;
-constexpr int kCols = 13;
-constexpr int kRows = 8;
-using CellTable = std::array<int32_t, kCells + 1>;
+constexpr int kCells = 104;  // cells of a room
+constexpr int kCols = 13;    // cell columns
+constexpr int kRows = 8;     // cell rows
+using CellTable = std::array<int32_t, kCells + 1>;  // one value per cell, [1..104]
 
 // Parking. Collision tests read positions only, never flight states, so a
 // monster bullet or cannon shell that leaves play is moved off the screen,
@@ -40,13 +56,13 @@ struct Room {
   CellTable npx{};           // bullet x
   CellTable npy{};           // bullet y
   CellTable npf{};           // bullet picture
-  CellTable npx_go{};        // bullet state
-  CellTable tabf3_time{};    // cell timer
-  CellTable tabf4_time{};    // step phase
-  CellTable tabf4_fire{};    // behaviour counter
-  CellTable poison{};        // gas counter
-  CellTable tabf3_pushka{};  // cannon timer
-  CellTable ppy{};           // shell offset
+  CellTable npx_go{};        // bullet state: 0 none in flight, else how it moves
+  CellTable tabf3_time{};    // cell timer 1..64: blinkers and animations switch by it
+  CellTable tabf4_time{};    // step phase of a walker 0..2
+  CellTable tabf4_fire{};    // behaviour counter: walking, announcing, firing and standing by it
+  CellTable poison{};        // gas counter, the clock of the gas cycle
+  CellTable tabf3_pushka{};  // cannon timer, the clock of the cannon cycle
+  CellTable ppy{};           // shell offset below the cell's top
 };
 
 // Column (1..13) and row (1..8) of a cell number, and back.

@@ -1,5 +1,20 @@
 // State of the game shell: screens, room coordinates, room-change signals,
 // checkpoint, hot keys. Owned by src/game; read by every subsystem.
+//
+// Words of the rule names:
+//   l          the world number
+//   level      a room (`level_X` column, `level_Y` row); in file names, a world
+//   xy         a room change (`level_XY` the pending move, `new_xy` the
+//              room-entry phase)
+//   old        the checkpoint (`old_level_X`, `oldX`); kr: its mark (a cross)
+//   zatichka   a used-up flag; here, a request to wipe the state files that
+//              hold them
+//   load       the room read (`load`), the loading screen (`load_time`)
+//   save       the saved-game note (`save_key`, `save_image`); save2: write
+//              the room's state files
+//   intro      the title screens; quit: the quit question (2: at the titles)
+//   time       a frame counter
+//   setka      the editor's grid overlay; cifri: numbers
 #pragma once
 
 #include <cstdint>
@@ -13,8 +28,10 @@ constexpr int32_t kMoveLeft = 3;
 constexpr int32_t kMoveRight = 4;
 
 struct Shell {
-  // Screen mode passed to Graphics.
-  int32_t width = 0, height = 0, depth = 0;
+  // Screen mode passed to Graphics, set at start-up.
+  int32_t width = 0;   // 640
+  int32_t height = 0;  // 480
+  int32_t depth = 0;   // 16 bits per pixel
 
   // ---- screens ----
   int32_t intro = 0;       // 1: play start goes on to the title screen, 0: to the game loop
@@ -33,7 +50,7 @@ struct Shell {
   int32_t wait = 0;        // F5: 1 = every pass waits for a key before it is shown
   int32_t quit = 0;        // quit question during play is up
   int32_t quit_time = 0;   // its frame counter (-1 right after N)
-  int32_t editor = 0;      // 1: the editor runs at step 9 of the pass
+  int32_t editor = 0;      // 1: the editor opens after the foreground layer of the pass
 
   // ---- room coordinates and room-change signals ----
   int32_t l = 0;           // world number
@@ -48,9 +65,12 @@ struct Shell {
   int32_t zatichka_2 = 0;  // 1: wipe the second state-file set
 
   // ---- checkpoint ----
-  int32_t old_level_X = 0, old_level_Y = 0;  // checkpoint room
-  int32_t oldX = 0, oldY = 0;                // checkpoint hero position
-  int32_t xkr = 0, ykr = 0;                  // checkpoint mark position (top-left of its cell)
+  int32_t old_level_X = 0;  // checkpoint room column
+  int32_t old_level_Y = 0;  // checkpoint room row
+  int32_t oldX = 0;         // checkpoint hero x
+  int32_t oldY = 0;         // checkpoint hero y
+  int32_t xkr = 0;          // checkpoint mark x (left of its cell)
+  int32_t ykr = 0;          // checkpoint mark y (top of its cell)
 
   // ---- editor overlays (start values set at start-up) ----
   int32_t setka = 0;           // editor grid overlay on
