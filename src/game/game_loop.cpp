@@ -71,7 +71,7 @@ Screen gamePass(GameState& s, plat::Platform& p) {
     case Flow::NextWorldTitle: return Screen::NextWorldTitle;
     default: break;
   }
-  hero::drawHeroAndHud(s, p);               // 7
+  hero::pickupsAndHudStep(s, p);               // 7
   rooms::drawForeground(s, p);              // 8
   if (s.shell.editor == 1) {                // 9: the frame waits for the editor
     editor::openEditor(s, p);

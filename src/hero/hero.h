@@ -16,7 +16,9 @@ void weaponsStep(GameState& s, plat::Platform& p);
 // explosions. Returns PlayStart at the end of a death and NextWorldTitle at
 // an exit's step 38; the pass is then cut.
 Flow heroSteps(GameState& s, plat::Platform& p);
-// Step 7: hero picture, black frame, pickups and HUD.
-void drawHeroAndHud(GameState& s, plat::Platform& p);
+// After the hero steps: draws the hero picture and the black frame, takes
+// the waiting pickups, cools the weapon, moves the HUD's blink clocks on and
+// draws the chip icons and the heat and energy gauges.
+void pickupsAndHudStep(GameState& s, plat::Platform& p);
 
 }  // namespace hero

@@ -1,5 +1,6 @@
-// The single hero steps that hero::heroSteps and hero::drawHeroAndHud run in
-// their fixed order; declared here so tests can drive one step at a time.
+// The single hero steps that hero::heroSteps and hero::pickupsAndHudStep run
+// in their fixed order; declared here so tests can drive one step at a time.
+// A draw... function only draws; what moves the state is a step of its own.
 #pragma once
 
 #include "state/flow.h"
@@ -42,15 +43,23 @@ void explosionStep(GameState& s, plat::Platform& p);
 
 // ---- hero picture, pickups and HUD (hud.cpp) ----
 
-void drawHeroPicture(GameState& s, plat::Platform& p);
+void drawHeroPicture(const GameState& s, plat::Platform& p);
 // The 46 black tiles around the room grid.
-void drawBlackFrame(GameState& s, plat::Platform& p);
+void drawBlackFrame(const GameState& s, plat::Platform& p);
 // Handles one waiting weapon pickup and one waiting chip.
 void takePickups(GameState& s, plat::Platform& p);
-void drawChipIcons(GameState& s, plat::Platform& p);
+// Runs the blink clock of the chip icons, 0..25, while more than two chips
+// are held; it stops where it stands below three.
+void chipBlinkStep(Hero& h);
+// One, two or (by the blink clock) three chip icons.
+void drawChipIcons(const GameState& s, plat::Platform& p);
 // Heat falls by one per frame, held within 0..100.
 void coolWeapon(Hero& h);
-void drawHeatGauge(GameState& s, plat::Platform& p);
-void drawEnergyGauge(GameState& s, plat::Platform& p);
+void drawHeatGauge(const GameState& s, plat::Platform& p);
+// Runs the blink clock of the energy gauge, 1..10, in every frame.
+void energyBlinkStep(Hero& h);
+// The segments up to the weapon; one within two units of its band's bottom
+// blinks by the clock.
+void drawEnergyGauge(const GameState& s, plat::Platform& p);
 
 }  // namespace hero

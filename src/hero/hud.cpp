@@ -59,14 +59,14 @@ int32_t segmentPicture(const Assets& a, Segment colour) {
 
 }  // namespace
 
-void drawHeroPicture(GameState& s, plat::Platform& p) {
+void drawHeroPicture(const GameState& s, plat::Platform& p) {
   const Hero& h = s.hero;
   if (h.player_sprite >= 1 && h.player_sprite <= kHeroPictures) {
     p.DrawImage(s.assets.player[h.player_sprite], h.xpos, h.ypos, 0);
   }
 }
 
-void drawBlackFrame(GameState& s, plat::Platform& p) {
+void drawBlackFrame(const GameState& s, plat::Platform& p) {
   const int32_t tile = s.assets.tile_black;
   for (int32_t x = 0; x <= 576; x += 48) p.DrawImage(tile, x, 0, 0);
   for (int32_t x = 0; x <= 576; x += 48) p.DrawImage(tile, x, 432, 0);
@@ -92,17 +92,20 @@ void takePickups(GameState& s, plat::Platform& p) {
   }
 }
 
-void drawChipIcons(GameState& s, plat::Platform& p) {
-  Hero& h = s.hero;
+void chipBlinkStep(Hero& h) {
+  if (h.chip > 2) {
+    h.indicator_chip_time += 1;
+    if (h.indicator_chip_time > kChipBlinkLast) h.indicator_chip_time = 0;
+  }
+}
+
+void drawChipIcons(const GameState& s, plat::Platform& p) {
+  const Hero& h = s.hero;
   const int32_t icon = s.assets.chip3;
   if (h.chip == 1) p.DrawImage(icon, 120, kChipY, 0);
   if (h.chip == 2) {
     p.DrawImage(icon, 120, kChipY, 0);
     p.DrawImage(icon, 145, kChipY, 0);
-  }
-  if (h.chip > 2) {
-    h.indicator_chip_time += 1;
-    if (h.indicator_chip_time > kChipBlinkLast) h.indicator_chip_time = 0;
   }
   if (h.indicator_chip_time > kChipBlinkShown) {
     p.DrawImage(icon, 120, kChipY, 0);
@@ -117,7 +120,7 @@ void coolWeapon(Hero& h) {
   if (h.power > 99) h.power = 100;
 }
 
-void drawHeatGauge(GameState& s, plat::Platform& p) {
+void drawHeatGauge(const GameState& s, plat::Platform& p) {
   const Hero& h = s.hero;
   p.DrawImage(s.assets.indikator1, 20, kGaugeY, 0);
   if (h.weapon < 0 || h.weapon > 5) return;
@@ -128,8 +131,13 @@ void drawHeatGauge(GameState& s, plat::Platform& p) {
   }
 }
 
-void drawEnergyGauge(GameState& s, plat::Platform& p) {
-  Hero& h = s.hero;
+void energyBlinkStep(Hero& h) {
+  h.weapon_indikator += 1;
+  if (h.weapon_indikator > kEnergyBlinkLast) h.weapon_indikator = 1;
+}
+
+void drawEnergyGauge(const GameState& s, plat::Platform& p) {
+  const Hero& h = s.hero;
   p.DrawImage(s.assets.indikator1, 520, kGaugeY, 0);
   auto segment = [&](int32_t k) {
     p.DrawImage(k == 1 ? s.assets.indikator3 : s.assets.indikator4, 522 + 16 * k, kGaugeY, 0);
@@ -137,8 +145,6 @@ void drawEnergyGauge(GameState& s, plat::Platform& p) {
   for (int32_t k = 1; k <= 5; ++k) {
     if (h.weapon >= k && h.weapon_energy > 20 * (k - 1) + 2) segment(k);
   }
-  h.weapon_indikator += 1;
-  if (h.weapon_indikator > kEnergyBlinkLast) h.weapon_indikator = 1;
   for (int32_t k = 1; k <= 5; ++k) {
     if (h.weapon >= k && h.weapon_energy < 20 * (k - 1) + 3 && h.weapon_indikator > kEnergyBlinkShown)
       segment(k);

@@ -26,14 +26,12 @@ void readRoom(GameState& s, plat::Platform& p) {
   readStateFile(p, stateFilePath(3, sh.level_X, sh.level_Y), room.zatichka3_);
 }
 
-// Loops 1 to 8: tiles, objects, tiles over taken chips and used-up objects,
-// gone occupants cleared, shells, checkpoint mark, occupants with bullets.
-void drawLowerLayers(GameState& s, plat::Platform& p) {
+// Tiles, objects, then tiles again over taken chips and used-up objects.
+void drawTilesAndObjects(const GameState& s, plat::Platform& p) {
   const Assets& as = s.assets;
-  const Shell& sh = s.shell;
   const int32_t* a = s.pass.a;
   const int32_t* b = s.pass.b;
-  Room& r = s.room;
+  const Room& r = s.room;
 
   for (int c = 1; c <= kCells; ++c) p.DrawImage(as.tab, a[cellColumn(c)], b[cellRow(c)], r.tabf[c]);
   for (int c = 1; c <= kCells; ++c) p.DrawImage(as.tab3, a[cellColumn(c)], b[cellRow(c)], r.tabf3[c]);
@@ -45,12 +43,26 @@ void drawLowerLayers(GameState& s, plat::Platform& p) {
   for (int c = 1; c <= kCells; ++c) {
     if (r.zatichka[c] == 1) p.DrawImage(as.tab, a[cellColumn(c)], b[cellRow(c)], r.tabf[c]);
   }
-  // Runs every frame: an occupant that the cell pass marks gone stays drawn
-  // in that frame (this step came first) and is cleared here in the next
-  // frame, before the pass sees it again.
+}
+
+// Runs every frame: an occupant that the cell pass marks gone stays drawn
+// in that frame (the room step came first) and is cleared here in the next
+// frame, before the pass sees it again. The value stays 0 until the room is
+// read again.
+void clearGoneOccupants(Room& r) {
   for (int c = 1; c <= kCells; ++c) {
     if (r.zatichka3_[c] == 1) r.tabf4[c] = 0;
   }
+}
+
+// Cannon shells, the checkpoint mark, and every occupant with its bullet.
+void drawShellsMarkAndOccupants(const GameState& s, plat::Platform& p) {
+  const Assets& as = s.assets;
+  const Shell& sh = s.shell;
+  const int32_t* a = s.pass.a;
+  const int32_t* b = s.pass.b;
+  const Room& r = s.room;
+
   for (int c = 1; c <= kCells; ++c) {
     p.DrawImage(as.pulya_pushka, a[cellColumn(c)], wrapAdd(b[cellRow(c)], r.ppy[c]), 0);
   }
@@ -77,10 +89,12 @@ void roomStep(GameState& s, plat::Platform& p) {
     readRoom(s, p);
     s.shell.load = 0;  // after every read, complete or not: a read is never retried
   }
-  drawLowerLayers(s, p);
+  drawTilesAndObjects(s, p);
+  clearGoneOccupants(s.room);
+  drawShellsMarkAndOccupants(s, p);
 }
 
-void drawForeground(GameState& s, plat::Platform& p) {
+void drawForeground(const GameState& s, plat::Platform& p) {
   const int32_t* a = s.pass.a;
   const int32_t* b = s.pass.b;
   for (int c = 1; c <= kCells; ++c)

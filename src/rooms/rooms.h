@@ -15,6 +15,6 @@ namespace rooms {
 // checkpoint mark and bullets.
 void roomStep(GameState& s, plat::Platform& p);
 // Game-loop step 8: the foreground layer.
-void drawForeground(GameState& s, plat::Platform& p);
+void drawForeground(const GameState& s, plat::Platform& p);
 
 }  // namespace rooms

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "hero/hero.h"
 #include "hero/hero_steps.h"
 #include "hero_fixture.h"
 
@@ -54,6 +55,7 @@ TEST(Pickups, TwoInOneFrameAreHandledOnePerFrame) {
 // Which chip icons (x 120, 145, 170) one frame of the chip icons shows.
 std::array<bool, 3> chipIcons(HeroWorld& w) {
   w.p().Cls();
+  hero::chipBlinkStep(w.hero());
   hero::drawChipIcons(w.s(), w.p());
   const int32_t icon = w.s().assets.chip3;
   return {shows(w.p(), icon, 120, 430), shows(w.p(), icon, 145, 430), shows(w.p(), icon, 170, 430)};
@@ -141,6 +143,7 @@ TEST(EnergyGauge, SegmentsBelowTheWeaponAreSteadyItsOwnBlinksOnTheLastTwoUnits) 
     std::array<int, 5> shown{};
     for (int frame = 0; frame < 20; ++frame) {
       w.p().Cls();
+      hero::energyBlinkStep(w.hero());
       hero::drawEnergyGauge(w.s(), w.p());
       for (int k = 1; k <= 5; ++k) {
         const Colour colour = segmentAt(w, 522 + 16 * k);
@@ -151,6 +154,31 @@ TEST(EnergyGauge, SegmentsBelowTheWeaponAreSteadyItsOwnBlinksOnTheLastTwoUnits) 
       }
     }
     EXPECT_EQ(shown, c.framesShown) << "weapon " << c.weapon << " energy " << c.energy;
+  }
+}
+
+// The whole step as the frame runs it: a pickup is taken before the chip
+// clock moves, and each blink clock moves once per frame, before the
+// picture that reads it.
+TEST(PickupsAndHud, TheThirdChipStartsTheBlinkInItsOwnFrameAndEachClockMovesOncePerFrame) {
+  HeroWorld w;
+  Hero& h = w.hero();
+  h.chip = 2;
+  h.take_chip = 1;
+  h.weapon = 1;
+  h.weapon_energy = 1;  // within two units of the band's bottom: the segment blinks
+  const int32_t icon = w.s().assets.chip3;
+  for (int frame = 1; frame <= 30; ++frame) {
+    SCOPED_TRACE(frame);
+    w.p().Cls();
+    hero::pickupsAndHudStep(w.s(), w.p());
+    const int32_t chipClock = frame % 26;  // 1..25, 0, 1, ...
+    const int32_t energyClock = (frame - 1) % 10 + 1;
+    EXPECT_EQ(h.chip, 3);
+    EXPECT_EQ(h.indicator_chip_time, chipClock);
+    EXPECT_EQ(h.weapon_indikator, energyClock);
+    EXPECT_EQ(shows(w.p(), icon, 170, 430), chipClock > 12);
+    EXPECT_EQ(segmentAt(w, 538) == Yellow, energyClock > 5);
   }
 }
 
