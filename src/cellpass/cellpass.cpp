@@ -19,38 +19,38 @@ void assignSolidThreshold(CellPass& c, int32_t l) {
   if (l == 1) c.cc = 20;
 }
 
-// One cell visit: the visit steps in their fixed order. A gated step runs
-// only while its gate holds.
+// One cell visit: the visit steps in their fixed order, from the copy-in to
+// the write-back. A gated step runs only while its gate holds.
 void runVisit(Visit& v) {
-  v.w = copyIn(v.s.room, v.s.pass, v.cell);                // 1
-  shotsAgainstDestructibleObjects(v);                      // 2
-  shotsAgainstSolidTiles(v);                               // 3
-  shotsAgainstOccupants(v);                                // 4
-  shotsAgainstTurrets(v);                                  // 5
-  if (v.s.shell.l == 1) shotsAgainstWorldOneOccupants(v);  // 6
-  walkerTurnMarkers(v);                                    // 7
-  bomberTurnMarkers(v);                                    // 8
-  bulletPictureByKind(v);                                  // 9
-  turnAtGridEdges(v);                                      // 10
-  contactDeaths(v);                                        // 11
-  behaviourCounter(v);                                     // 12
-  runBomber(v);                                            // 13
-  runWalker(v);                                            // 14
-  runTurrets(v);                                           // 15
-  bulletsAgainstWalls(v);                                  // 16
-  shellsAgainstWalls(v);                                   // 17
-  hazardDeaths(v);                                         // 18
-  gasCycle(v);                                             // 19
-  cannonCycle(v);                                          // 20
-  blinkers(v);                                             // 21
-  if (v.s.shell.l == 1) worldOneAnimationsAndBlocks(v);    // 22
-  heroAgainstSolidTile(v);                                 // 23
-  checkpointObject(v);                                     // 24
-  exitOpening(v);                                          // 25
-  cellTimer(v);                                            // 26
-  if (v.p.KeyDown(plat::key::Down) == 1) useExitOrTeleporter(v);  // 27
-  pickups(v);                                              // 28
-  writeBack(v.s.room, v.cell, v.w);                        // 29
+  v.w = copyIn(v.s.room, v.s.pass, v.cell);
+  shotsAgainstDestructibleObjects(v);
+  shotsAgainstSolidTiles(v);
+  shotsAgainstOccupants(v);
+  shotsAgainstTurrets(v);
+  if (v.s.shell.l == 1) shotsAgainstWorldOneOccupants(v);
+  walkerTurnMarkers(v);
+  bomberTurnMarkers(v);
+  bulletPictureByKind(v);
+  turnAtGridEdges(v);
+  contactDeaths(v);
+  behaviourCounter(v);
+  runBomber(v);
+  runWalker(v);
+  runTurrets(v);
+  bulletsAgainstWalls(v);
+  shellsAgainstWalls(v);
+  hazardDeaths(v);
+  gasCycle(v);
+  cannonCycle(v);
+  blinkers(v);
+  if (v.s.shell.l == 1) worldOneAnimationsAndBlocks(v);
+  heroAgainstSolidTile(v);
+  checkpointObject(v);
+  exitOpening(v);
+  cellTimer(v);
+  if (v.p.KeyDown(plat::key::Down) == 1) useExitOrTeleporter(v);
+  pickups(v);
+  writeBack(v.s.room, v.cell, v.w);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 namespace cellpass {
 
-// Game-loop step 4, first half: the head of the pass and the 104 visits.
+// Once per game frame, after the room step and before the hero: the head of
+// the pass and the 104 visits.
 void cellPass(GameState& s, plat::Platform& p);
 // Right after the cell pass: the gas and cannon counters of every cell, and
 // the monster set-up while `new_xy` = 2.

@@ -22,7 +22,7 @@ void startContactExplosion(Hero& h, int32_t x, int32_t y) {
 void contactDeaths(Visit& v) {
   Hero& h = v.s.hero;
   WorkingCopy& w = v.w;
-  // A1..A3: the cell's bullet, by its picture. Position only: a parked
+  // The cell's bullet, by its picture. Position only: a parked
   // bullet lies off the screen. Its state is not touched.
   if (h.death == 0 && w.i8g < 3 && walkerBulletBox(w.i8, w.i8b, h.xpos, h.ypos)) {
     h.death = 1;
@@ -39,7 +39,7 @@ void contactDeaths(Visit& v) {
     startContactExplosion(h, w.i8, w.i8b);
     w.i8 = kBulletParkedX;
   }
-  // A4: a walker's body, by the occupant kind the visit began with (25, the
+  // A walker's body, by the occupant kind the visit began with (25, the
   // right-facing standing picture, does not kill).
   const int32_t B = v.X + w.i6;
   if (h.death == 0 && w.i4b >= 1 && w.i4b <= 24 && walkerBodyBox(B, v.Y, h.xpos, h.ypos)) {
@@ -47,7 +47,7 @@ void contactDeaths(Visit& v) {
     w.i20 = 1;
     startContactExplosion(h, B, v.Y);
   }
-  // A5: the cell's cannon shell, in every cell whatever it holds.
+  // The cell's cannon shell, in every cell whatever it holds.
   const int32_t S = v.Y + w.i12;
   if (h.death == 0 && shellBox(v.X, S, h.xpos, h.ypos)) {
     h.death = 1;
@@ -55,7 +55,7 @@ void contactDeaths(Visit& v) {
     w.i12 = kShellParked;
     w.i10 = 0;
   }
-  // A6, A7: gas, by its live kind.
+  // Gas, by its live kind.
   const CellPass& c = v.s.pass;
   if (h.death == 0 && w.i7 >= c.pp2 && w.i7 <= c.pp3 && gasBox(h.xpos, h.ypos, v.X, v.Y)) h.death = 1;
   if (h.death == 0 && w.i7 == c.pp4 && gas31Box(h.xpos, h.ypos, v.X, v.Y)) h.death = 1;

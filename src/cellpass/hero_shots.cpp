@@ -1,4 +1,4 @@
-// Visit steps 2 to 6: the hero's 16 shot slots against the current cell's
+// The hero's 16 shot slots against the current cell's
 // destructible object, solid tile, occupants and turrets. The tests read
 // shot positions only, never the flight flags.
 #include <array>

@@ -1,5 +1,5 @@
-// Visit steps 7 to 10 and 12 to 15: turning, bullet pictures, counting,
-// walking and firing of walkers, bombers and turrets.
+// The monster rules of a visit: turning, bullet pictures, counting, walking
+// and firing of walkers, bombers and turrets.
 //
 // Occupant kinds: 1..13 walker facing left (walking pictures 1..12, standing
 // 7), 14..25 walker facing right (walking 14..25, standing 25), 27 and 28

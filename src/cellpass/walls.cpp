@@ -1,5 +1,5 @@
-// Visit steps 16 and 17: monster bullets and cannon shells of every cell
-// against the current cell's wall.
+// Monster bullets and cannon shells of every cell against the current
+// cell's wall.
 //
 // Both read and park the other cells' bullets and shells directly in the
 // cell tables, so what they see depends on cell order: a cell earlier than

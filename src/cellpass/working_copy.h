@@ -39,9 +39,9 @@ struct WorkingCopy {
   int32_t i20 = 0;  // occupant gone `zatichka3_#`
 };
 
-// Visit step 1: every member from cell `cell` (1..104).
+// The first step of a visit: every member from cell `cell` (1..104).
 WorkingCopy copyIn(const Room& room, const CellPass& pass, int cell);
-// Visit step 29: the 18 stored-back members into cell `cell`, whether or not
+// The last step of a visit: the 18 stored-back members into cell `cell`, whether or not
 // a step changed them. A direct write made to this cell during its visit is
 // overwritten here.
 void writeBack(Room& room, int cell, const WorkingCopy& w);

@@ -1,4 +1,4 @@
-// Visit step 22, world 1 only: occupant and object animations, the sides of
+// The world-1 rules of a visit: occupant and object animations, the sides of
 // blocks and standing on blocks.
 #include "cellpass/hero_boxes.h"
 #include "cellpass/kind_steps.h"

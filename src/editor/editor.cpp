@@ -83,28 +83,28 @@ void openEditor(GameState& s, plat::Platform& p) {
 
 Flow editorPass(GameState& s, plat::Platform& p) {
   Shell& sh = s.shell;
-  // 1. One press clears `editor`, but nothing in the editor reads it: the
+  // One press clears `editor`, but nothing in the editor reads it: the
   // press is spent and the editor stays open.
   if (p.KeyHit(key::F4) == 1) sh.editor = 0;
-  if (p.KeyHit(key::Space) == 1) return Flow::Palette;        // 2: nothing drawn yet
-  if (p.KeyHit(key::Digit1) == 1) toggle(sh.setka);           // 3
-  if (p.KeyHit(key::Digit2) == 1) toggle(sh.teleport_cifri);  // 4
-  // 5. The world number alone: the cells stay.
+  if (p.KeyHit(key::Space) == 1) return Flow::Palette;  // nothing drawn yet
+  if (p.KeyHit(key::Digit1) == 1) toggle(sh.setka);
+  if (p.KeyHit(key::Digit2) == 1) toggle(sh.teleport_cifri);
+  // The world number alone: the cells stay.
   if (p.KeyHit(key::Digit9) == 1) sh.l = sh.l - 1;
   if (p.KeyHit(key::Digit0) == 1) sh.l = sh.l + 1;
-  drawRoomView(s, p);         // 6 to 12
-  if (p.MouseDown(plat::mouse::Left) == 1) {  // 13
+  drawRoomView(s, p);
+  if (p.MouseDown(plat::mouse::Left) == 1) {
     paintTiles(s, p);
     for (const Button& b : kButtons)
       if (hitAt(s, p, s.assets.tab2, b.frame, b.hitX, b.hitY)) return press(s, p, b.act);
   }
-  paintOtherLayers(s, p);             // 14
-  editNumbers(s, p);                  // 15
-  for (const RoomKey& k : kRoomKeys)  // 16: at most one room step per pass
+  paintOtherLayers(s, p);
+  editNumbers(s, p);
+  for (const RoomKey& k : kRoomKeys)  // at most one room step per pass
     if (p.KeyHit(k.code) == 1) return stepRoom(s, p, k.act);
-  p.Flip(-1);                    // 17
-  p.Cls();                       // 18
-  if (p.KeyHit(key::F4) >= 1) {  // 19
+  p.Flip(-1);
+  p.Cls();
+  if (p.KeyHit(key::F4) >= 1) {
     sh.editor = 0;
     matchStateFlags(s, p);
     return Flow::EditorClose;

@@ -1,4 +1,5 @@
-// The room editor: opened at game-loop step 9 while `editor` = 1, then run
+// The room editor: opened after the foreground layer of a game-loop pass
+// while `editor` = 1, then run
 // as its own screens, one editor pass per step of the screen machine.
 //
 // Glossary: a "pass" draws the room view with its toolbar, texts and
@@ -20,14 +21,14 @@ namespace editor {
 void openEditor(GameState& s, plat::Platform& p);
 
 // One editor pass, in this order:
-//   1 F4 (one press: `editor` = 0, the pass goes on)   2 Space: palette screens
-//   3 key 1: grid overlay   4 key 2: number overlay   5 keys 9, 0: world - 1, + 1
-//   6 toolbar pictures   7 texts   8 "net faila"   9 the four layers
-//   10 grid overlay   11 number overlay   12 pointer
-//   13 left button: tile painting, then the toolbar buttons (the first hit acts)
-//   14 right, middle button, R: object, occupant, foreground painting
-//   15 number edits   16 room keys A, W, D, S (one room step at most)
-//   17 show   18 clear   19 F4 (any count): close
+//   - F4 (one press: `editor` = 0, the pass goes on); Space: palette screens
+//   - key 1: grid overlay; key 2: number overlay; keys 9, 0: world - 1, + 1
+//   - toolbar pictures, texts, "net faila", the four layers, grid overlay,
+//     number overlay, pointer
+//   - left button: tile painting, then the toolbar buttons (the first hit acts)
+//   - right, middle button, R: object, occupant, foreground painting
+//   - number edits; room keys A, W, D, S (one room step at most)
+//   - show, clear; F4 (any count): close
 // Returns EditorPass (the next pass follows: after a shown
 // picture or a cut), Palette (Space: palette screen 1 follows) or EditorClose (F4 at the end of the pass closed the
 // editor: the rest of the game frame follows, with `editor` = 0 and the

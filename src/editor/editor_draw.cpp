@@ -67,20 +67,20 @@ void drawGrid(const GameState& s, plat::Platform& p) {
 
 void drawRoomView(const GameState& s, plat::Platform& p) {
   const Shell& sh = s.shell;
-  for (const Placed& t : kToolbar) p.DrawImage(s.assets.tab2, t.x, t.y, t.frame);  // 6
-  drawTexts(sh, p);                                                                // 7
-  // 8. A folder of that name counts as there.
+  for (const Placed& t : kToolbar) p.DrawImage(s.assets.tab2, t.x, t.y, t.frame);
+  drawTexts(sh, p);
+  // A folder of that name counts as there.
   if (p.FileType(rooms::roomFilePath(sh.l, sh.level_X, sh.level_Y)) == 0) p.DrawText("net faila", 528, 450);
-  drawLayers(s, p);                                                                                   // 9
-  if (sh.setka == 1) drawGrid(s, p);                                                                  // 10
-  if (sh.teleport_cifri == 1) {                                                                       // 11
+  drawLayers(s, p);
+  if (sh.setka == 1) drawGrid(s, p);
+  if (sh.teleport_cifri == 1) {
     for (const NumberAt& n : kNumbers) {
       const CellTable& table = s.room.*n.table;
       columnByColumn(
           [&](int c) { p.DrawText(plat::IntToString(table[c]), cellX(c) + n.dx, cellY(c) + n.dy); });
     }
   }
-  p.DrawImage(s.assets.ukazka, p.MouseX(), p.MouseY(), 0);  // 12
+  p.DrawImage(s.assets.ukazka, p.MouseX(), p.MouseY(), 0);
 }
 
 }  // namespace editor

@@ -44,7 +44,7 @@ bool cellHit(const GameState& s, plat::Platform& p, int32_t image, int frame, in
 constexpr int cellX(int cell) { return 48 * (cellColumn(cell) - 1); }
 constexpr int cellY(int cell) { return 48 * cellRow(cell); }
 
-// ---- the picture of a pass (steps 6 to 12) ----
+// ---- the picture of a pass ----
 
 // Toolbar pictures, texts, "net faila", the four layers, the grid and number
 // overlays and the pointer, in this order.
@@ -54,12 +54,12 @@ void drawGrid(const GameState& s, plat::Platform& p);
 
 // ---- painting and number edits ----
 
-// Step 13, under the left button before the toolbar: tile painting.
+// Under the left button, before the toolbar buttons: tile painting.
 void paintTiles(GameState& s, plat::Platform& p);
-// Step 14: object (right button), occupant (middle button) and foreground
+// Object (right button), occupant (middle button) and foreground
 // (R held) painting, in this order.
 void paintOtherLayers(GameState& s, plat::Platform& p);
-// Step 15: the number edits (Left Shift, Z, E, X; Left Ctrl for the sign).
+// The number edits (Left Shift, Z, E, X; Left Ctrl for the sign).
 void editNumbers(GameState& s, plat::Platform& p);
 
 }  // namespace editor

@@ -45,21 +45,21 @@ bool triggerHeld(plat::Platform& p, int button) {
 int palettePass(GameState& s, plat::Platform& p, int screen) {
   const PaletteScreen& ps = kScreens[screen];
   const Assets& as = s.assets;
-  for (int f = 0; f < kFrames; ++f) p.DrawImage(as.*ps.sheet, tileX(f), tileY(f), f);  // 1
-  if (s.shell.setka == 1) drawGrid(s, p);                                               // 2
+  for (int f = 0; f < kFrames; ++f) p.DrawImage(as.*ps.sheet, tileX(f), tileY(f), f);
+  if (s.shell.setka == 1) drawGrid(s, p);
   int32_t& selection = s.editor.*ps.selection;
-  if (triggerHeld(p, ps.button)) {  // 3: every tile is tested, the highest hit wins
+  if (triggerHeld(p, ps.button)) {  // every tile is tested, the highest hit wins
     for (int f = 0; f < kFrames; ++f)
       if (hitAt(s, p, as.*ps.hitSheet, ps.hitFrame, tileX(f), tileHitY(f))) selection = f;
   }
-  p.DrawText(plat::IntToString(selection), 336, 336);       // 4
-  p.DrawImage(as.ukazka, p.MouseX(), p.MouseY(), 0);        // 5
-  if (p.KeyHit(plat::key::Space) == 1) {                    // 6: the picture is not shown
+  p.DrawText(plat::IntToString(selection), 336, 336);
+  p.DrawImage(as.ukazka, p.MouseX(), p.MouseY(), 0);
+  if (p.KeyHit(plat::key::Space) == 1) {  // the picture is not shown
     if (screen < 4) return screen + 1;
     roomSave(s, p);
     return 0;
   }
-  p.Flip(-1);  // 7
+  p.Flip(-1);
   p.Cls();
   return screen;
 }

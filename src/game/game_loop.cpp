@@ -60,24 +60,27 @@ bool playQuitQuestion(GameState& s, plat::Platform& p) {
 
 }  // namespace
 
+// One pass of the game loop in its fixed order. The cell pass runs before
+// the hero: the hero reacts in this frame to what the pass found, and the
+// pass sees the hero's moves in the next.
 Screen gamePass(GameState& s, plat::Platform& p) {
-  roomChanges(s, p);                        // 1
-  rooms::roomStep(s, p);                    // 2 and 3
-  cellpass::cellPass(s, p);                 // 4
+  roomChanges(s, p);
+  rooms::roomStep(s, p);
+  cellpass::cellPass(s, p);
   cellpass::monsterStep(s);
-  hero::weaponsStep(s, p);                  // 5
-  switch (hero::heroSteps(s, p)) {          // 6
+  hero::weaponsStep(s, p);
+  switch (hero::heroSteps(s, p)) {
     case Flow::PlayStart: return Screen::PlayStart;
     case Flow::NextWorldTitle: return Screen::NextWorldTitle;
     default: break;
   }
-  hero::pickupsAndHudStep(s, p);               // 7
-  rooms::drawForeground(s, p);              // 8
-  if (s.shell.editor == 1) {                // 9: the frame waits for the editor
+  hero::pickupsAndHudStep(s, p);
+  rooms::drawForeground(s, p);
+  if (s.shell.editor == 1) {  // the frame waits for the editor
     editor::openEditor(s, p);
     return Screen::Editor;
   }
-  if (frameEnd(s, p) == Flow::LoadingScreen) return Screen::Loading;  // 10
+  if (frameEnd(s, p) == Flow::LoadingScreen) return Screen::Loading;
   return Screen::Game;
 }
 

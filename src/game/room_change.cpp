@@ -78,13 +78,13 @@ void roomChanges(GameState& s, plat::Platform& p) {
   Hero& h = s.hero;
   Room& room = s.room;
 
-  // 1. Room keys, each on any count above 0.
+  // Room keys, each on any count above 0.
   if (p.KeyHit(plat::key::W) > 0) requestMove(sh, kMoveUp);
   if (p.KeyHit(plat::key::S) > 0) requestMove(sh, kMoveDown);
   if (p.KeyHit(plat::key::A) > 0) requestMove(sh, kMoveLeft);
   if (p.KeyHit(plat::key::D) > 0) requestMove(sh, kMoveRight);
 
-  // 2. Screen edges; there is no top edge. A later test wins.
+  // Screen edges; there is no top edge. A later test wins.
   if (h.xpos > kEdgeRightX) {
     h.xpos = kEdgeLeftX;
     requestMove(sh, kMoveRight);
@@ -98,13 +98,13 @@ void roomChanges(GameState& s, plat::Platform& p) {
     requestMove(sh, kMoveDown);
   }
 
-  // 3. The state files of the room being left.
+  // The state files of the room being left: the move is not applied yet.
   if (sh.save2 == 1) {
     writeStateFiles(s, p);
     sh.save2 = 0;
   }
 
-  // 4. The move.
+  // The move.
   switch (sh.level_XY) {
     case kMoveUp: sh.level_Y = sh.level_Y - 1; break;
     case kMoveDown: sh.level_Y = sh.level_Y + 1; break;
@@ -114,7 +114,7 @@ void roomChanges(GameState& s, plat::Platform& p) {
   }
   sh.level_XY = kNoMove;
 
-  // 5. and 6. Wipes.
+  // Wipes.
   if (sh.zatichka == 1) {
     wipeStateFiles(p, 1);
     wipeStateFiles(p, 3);
@@ -125,7 +125,7 @@ void roomChanges(GameState& s, plat::Platform& p) {
     sh.zatichka_2 = 0;
   }
 
-  // 7. Room-entry resets of the live values.
+  // Room-entry resets of the live values.
   if (sh.new_xy == 1) {
     for (int c = 1; c <= kCells; ++c) {
       room.nx[c] = 0;
@@ -137,7 +137,7 @@ void roomChanges(GameState& s, plat::Platform& p) {
     sh.new_xy = 2;
   }
 
-  // 8. Shots and explosions.
+  // Shots and explosions.
   if (sh.new_xy2 == 1) {
     parkShots(h);
     for (int slot = 1; slot <= kBoomSlots; ++slot) {
@@ -147,7 +147,7 @@ void roomChanges(GameState& s, plat::Platform& p) {
     sh.new_xy2 = 0;
   }
 
-  // 9. Floor contact is found anew by this pass's cell pass.
+  // Floor contact is found anew by this pass's cell pass.
   h.stop_prijok = 0;
 }
 

@@ -39,7 +39,7 @@ void titleQuitQuestion(GameState& s, plat::Platform& p) {
   }
 }
 
-// Steps 1 to 4 of both titles: the picture clock, the picture, the music.
+// The head of both title frames: the picture clock, the picture, the music.
 void titlePicture(GameState& s, plat::Platform& p) {
   Shell& sh = s.shell;
   sh.intro_time = sh.intro_time + 1;

@@ -24,10 +24,11 @@ Screen editorClose(GameState& s, plat::Platform& p);
 // next screen, and from the fourth through the room save to the editor.
 Screen paletteFrame(GameState& s, plat::Platform& p, Screen screen);
 
-// Game-loop step 1: room keys and screen edges, state files of the room
-// being left, the room move, wipes, room-entry resets, `stop_prijok` = 0.
+// The head of every game-loop pass: room keys and screen edges, state files
+// of the room being left, the room move, wipes, room-entry resets,
+// `stop_prijok` = 0.
 void roomChanges(GameState& s, plat::Platform& p);
-// Game-loop step 10: hot keys, saved-game blink, overlay, quit question,
+// The end of every game-loop pass: hot keys, saved-game blink, overlay, quit question,
 // then Flip and Cls. Returns LoadingScreen (pass cut) after Y at the quit
 // question, else Continue.
 Flow frameEnd(GameState& s, plat::Platform& p);

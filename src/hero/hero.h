@@ -1,4 +1,5 @@
-// Hero, weapons and HUD: game-loop steps 5, 6 and 7.
+// Hero, weapons and HUD: the three steps of a game-loop pass between the
+// cell pass and the foreground layer.
 #pragma once
 
 #include "state/flow.h"
@@ -7,12 +8,12 @@
 
 namespace hero {
 
-// Step 5: weapons and shot slots (weapons.cpp). Q and Space are asked only
+// Weapons and shot slots (weapons.cpp). Q and Space are asked only
 // while `weapon_block` is 0 and the hero is not turning; clears
 // `weapon_block`, runs the rings of weapons 1..5 (launch, move and draw the
 // shots) and derives `weapon` from `weapon_energy`.
 void weaponsStep(GameState& s, plat::Platform& p);
-// Step 6: turn, keys, teleport sequence, landing/fall/jump, walk, death and
+// Turn, keys, teleport sequence, landing/fall/jump, walk, death and
 // explosions. Returns PlayStart at the end of a death and NextWorldTitle at
 // an exit's step 38; the pass is then cut.
 Flow heroSteps(GameState& s, plat::Platform& p);

@@ -51,7 +51,7 @@ constexpr std::array<TeleportRow, 21> kTeleportSteps = {{
 }};
 constexpr int32_t kTeleportEnd = 74;  // no picture of its own: the sequence ends
 
-// Step 37: the room is read on the next frame, before step 38.
+// At `tele_sprite` 37: the room is read on the next frame, before 38.
 void roomChange(GameState& s) {
   Hero& h = s.hero;
   Shell& sh = s.shell;
@@ -67,7 +67,8 @@ void roomChange(GameState& s) {
   h.ypos = -96;  // hidden above the screen, where the cell pass finds nothing to touch
 }
 
-// Step 38.
+// At `tele_sprite` 38: an exit leaves the world, anything else puts the
+// hero down.
 Flow place(GameState& s) {
   Hero& h = s.hero;
   Shell& sh = s.shell;

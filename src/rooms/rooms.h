@@ -10,11 +10,11 @@
 
 namespace rooms {
 
-// Game-loop step 2 and 3: the missing-file notes, the room read when
-// `load` = 1, then the tile, object and occupant layers with shells,
-// checkpoint mark and bullets.
+// After the room changes of a pass: the missing-file notes, the room read
+// when `load` = 1, then the tile, object and occupant layers with shells,
+// checkpoint mark and bullets (and gone occupants cleared from the room).
 void roomStep(GameState& s, plat::Platform& p);
-// Game-loop step 8: the foreground layer.
+// After the hero and the HUD: the foreground layer.
 void drawForeground(const GameState& s, plat::Platform& p);
 
 }  // namespace rooms

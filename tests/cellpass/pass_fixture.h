@@ -29,8 +29,8 @@ class PassTest : public ::testing::Test {
   Hero& hero() { return s_->hero; }
   plat::Platform& p() { return *rig_->p; }
 
-  // One cell pass, or one pass followed by the monster step (a game frame's
-  // step 4).
+  // One cell pass, or one pass followed by the monster step (as in a game
+  // frame).
   void pass();
   void frame();
   void holdDown(bool held);
