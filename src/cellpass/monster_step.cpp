@@ -1,6 +1,5 @@
 // The monster step after the cell pass: the gas and cannon counters, and the
-// monster set-up of a room entry. (The monster constants and cannon fire
-// times it is named for never change: they are constants of the pass state.)
+// monster set-up of a room entry.
 #include "cellpass/cellpass.h"
 
 namespace cellpass {

@@ -29,10 +29,10 @@ void openEditor(GameState& s, plat::Platform& p);
 //   - right, middle button, R: object, occupant, foreground painting
 //   - number edits; room keys A, W, D, S (one room step at most)
 //   - show, clear; F4 (any count): close
-// Returns EditorPass (the next pass follows: after a shown
-// picture or a cut), Palette (Space: palette screen 1 follows) or EditorClose (F4 at the end of the pass closed the
-// editor: the rest of the game frame follows, with `editor` = 0 and the
-// state flags made to match the room shown). The exit button ends the
+// Returns EditorPass (the next pass follows: after a shown picture or a
+// cut), Palette (Space: palette screen 1 follows) or EditorClose (F4 at the
+// end of the pass closed the editor: the rest of the game frame follows,
+// with `editor` = 0 and the state flags made to match the room shown). The exit button ends the
 // program by plat::ProgramExit.
 Flow editorPass(GameState& s, plat::Platform& p);
 

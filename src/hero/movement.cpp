@@ -10,6 +10,11 @@ namespace hero {
 
 namespace {
 
+// Where a shot starts, from `xpos`: set by the walk key that last turned the
+// hero, whether or not it walks.
+constexpr int32_t kShotSpawnRight = 42;
+constexpr int32_t kShotSpawnLeft = -23;
+
 // ---- jump tables ----
 
 enum class JumpExtra {
@@ -200,7 +205,7 @@ void keyStep(Hero& h, plat::Platform& p) {
       h.playerRazworot = 2;
       h.player_shag = 1;
       h.block_left = 0;
-      h.xp1 = 42;
+      h.xp1 = kShotSpawnRight;
     }
     if (right && h.playerRazworot == 2 && h.playerSprite_time == 2) h.xpos_prijok = 1;
   }
@@ -209,7 +214,7 @@ void keyStep(Hero& h, plat::Platform& p) {
       h.playerRazworot = 1;
       h.player_shag = 1;
       h.block_right = 0;
-      h.xp1 = -23;
+      h.xp1 = kShotSpawnLeft;
     }
     if (left && h.playerRazworot == 1 && h.playerSprite_time == 13) h.xpos_prijok = -1;
   }
