@@ -132,16 +132,20 @@ Screen loadingFrame(GameState& s, plat::Platform& p) {
   return Screen::Loading;
 }
 
-// Default occupant steps until the first room read replaces them.
+// Default occupant steps `nxs` until the first room read replaces them: each
+// row covers the cells after the row before it, up to and including `last`.
+struct DefaultSteps {
+  int last;
+  int32_t step;
+};
+constexpr DefaultSteps kDefaultSteps[] = {
+    {1, 1}, {2, 2}, {3, 3}, {20, 1}, {32, 3}, {34, 2}, {35, 1}, {40, 3}, {kCells, 1},
+};
+
 static int32_t defaultStep(int cell) {
-  if (cell == 1) return 1;
-  if (cell == 2) return 2;
-  if (cell == 3) return 3;
-  if (cell <= 20) return 1;
-  if (cell <= 32) return 3;
-  if (cell <= 34) return 2;
-  if (cell == 35) return 1;
-  if (cell <= 40) return 3;
+  for (const DefaultSteps& row : kDefaultSteps) {
+    if (cell <= row.last) return row.step;
+  }
   return 1;
 }
 
