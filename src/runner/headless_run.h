@@ -25,6 +25,7 @@ class HeadlessRun {
 
   plat::Platform& platform() { return *platform_; }
   plat::HeadlessBackend& backend() { return *backend_; }
+  const plat::HeadlessBackend& backend() const { return *backend_; }
   GameState& state() { return *s; }
   // Pictures shown so far: the number of the last shown frame.
   int64_t frame() const { return backend_->presented(); }

@@ -3,27 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <sstream>
 
 #include "editor/editor.h"
-#include "platform/headless_backend.h"
+#include "roomfile/room_file.h"
 
 namespace edtest {
-
-namespace {
-// The stored tables in file order.
-constexpr std::array<CellTable Room::*, 8> kBlocks = {
-    &Room::tabf,    &Room::tabf3, &Room::tabf4, &Room::tabt_y1,
-    &Room::tabt_y2, &Room::tabf5, &Room::nxs,   &Room::tabf4_time2,
-};
-}  // namespace
 
 EditorRig::EditorRig() {
   b().onPresent = [this](int64_t, const uint16_t* pixels) {
     shown.assign(pixels, pixels + plat::kScreenW * plat::kScreenH);
   };
-  game::startUp(*s, p());
+  screen = game::Screen::Editor;
   s->shell.l = 0;
   s->shell.level_X = 1;
   s->shell.level_Y = 1;
@@ -34,19 +25,8 @@ void EditorRig::open() {
   screen = game::Screen::Editor;
 }
 
-void EditorRig::stepOnce() {
-  if (exitStatus || inputExhausted) return;
-  try {
-    screen = game::step(*s, p(), screen);
-  } catch (const plat::ProgramExit& e) {
-    exitStatus = e.status;
-  } catch (const plat::InputExhausted&) {
-    inputExhausted = true;
-  }
-}
-
 void EditorRig::runTo(int64_t target) {
-  for (int steps = 0; steps < 100 && frame() < target && !exitStatus && !inputExhausted; ++steps) stepOnce();
+  for (int steps = 0; steps < 100 && frame() < target && !ended(); ++steps) stepOnce();
 }
 
 void EditorRig::mouse(int64_t f, int x, int y) { b().addEvent({f, plat::ScriptEvent::MouseMove, x, y}); }
@@ -61,14 +41,14 @@ void EditorRig::click(int64_t f, int button) {
 
 std::vector<int32_t> storedValues(const Room& room) {
   std::vector<int32_t> out;
-  for (CellTable Room::*block : kBlocks)
+  for (CellTable Room::*block : rooms::kRoomFileBlocks)
     for (int c = 1; c <= kCells; ++c) out.push_back((room.*block)[c]);
   return out;
 }
 
 void setStoredValues(Room& room, const std::vector<int32_t>& values) {
   size_t k = 0;
-  for (CellTable Room::*block : kBlocks)
+  for (CellTable Room::*block : rooms::kRoomFileBlocks)
     for (int c = 1; c <= kCells; ++c) (room.*block)[c] = values.at(k++);
 }
 

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,24 +13,17 @@
 
 namespace edtest {
 
-struct EditorRig {
+// The real game run by the headless runner in a fresh game folder, with the
+// editor's screens stepped one at a time.
+struct EditorRig : testsupport::GameHarness {
   EditorRig();  // start-up done, room 1,1 of world 0, editor not open yet
-  testsupport::HeadlessRig rig{true};
-  std::unique_ptr<GameState> s = std::make_unique<GameState>();
-  game::Screen screen = game::Screen::Editor;
-  std::optional<int> exitStatus;  // set when the program ended
-  bool inputExhausted = false;
   std::vector<uint16_t> shown;  // the last picture shown
 
-  plat::Platform& p() { return *rig.p; }
-  plat::HeadlessBackend& b() { return *rig.backend; }
-  int64_t frame() const { return rig.backend->presented(); }
-  std::string file(const std::string& rel) const { return rig.dir.file(rel); }
+  plat::HeadlessBackend& b() { return backend(); }
+  std::string file(const std::string& rel) const { return dir.file(rel); }
 
   // The editor's opening (clear, room load); the next step is its first pass.
   void open();
-  // One step of the screen machine (one editor pass).
-  void stepOnce();
   // Steps until `frame` pictures have been shown (at most 100 steps more).
   void runTo(int64_t frame);
 

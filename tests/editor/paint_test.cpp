@@ -62,7 +62,7 @@ void useTestSheets(GameState& s, plat::Platform& p, const std::string& dir, bool
 // An open editor on the test sheets, the first pass shown, every cell 0 in
 // every stored value (tiles 0: a full square).
 void openOnTestSheets(EditorRig& r, bool fullPointer = false) {
-  useTestSheets(*r.s, r.p(), r.rig.dir.path(), fullPointer);
+  useTestSheets(*r.s, r.p(), r.dir.path(), fullPointer);
   r.open();
   edtest::setStoredValues(r.s->room, std::vector<int32_t>(832, 0));
   r.runTo(1);
@@ -216,7 +216,7 @@ TEST(EditorPalette, TheHeldTriggerPicksTheHighestTileHitOnEachScreen) {
     EditorRig r;
     openOnTestSheets(r, c.fullPointer);
     if (c.screen == 3) {  // occupant frame 12 empty: screen 3 must not test with it
-      r.s->assets.tab4 = maskSheet(r.p(), r.rig.dir.path(), "t_blank12.png", 48, 48, 64,
+      r.s->assets.tab4 = maskSheet(r.p(), r.dir.path(), "t_blank12.png", 48, 48, 64,
                                    [](int f, int, int) { return f != 12; });
     }
     Editor& ed = r.s->editor;

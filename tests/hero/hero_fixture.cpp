@@ -1,6 +1,8 @@
 // Test helpers for the hero tests.
 #include "hero_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include "roomfile/room_file.h"
 
 namespace herotest {
@@ -17,9 +19,8 @@ void floorRow(Room& room, int row) {
 }
 
 HeroWorld::HeroWorld() {
-  game::startUp(*s_, p());
-  s_->shell.zatichka = 0;  // no state-file wipe in the first pass
-  s_->shell.intro = 0;
+  s().shell.zatichka = 0;  // no state-file wipe in the first pass
+  s().shell.intro = 0;
 }
 
 void HeroWorld::writeRoom(int x, int y, const Room& room, int l) {
@@ -27,7 +28,7 @@ void HeroWorld::writeRoom(int x, int y, const Room& room, int l) {
 }
 
 void HeroWorld::enter(int x, int y) {
-  Shell& sh = s_->shell;
+  Shell& sh = s().shell;
   sh.level_X = x;
   sh.level_Y = y;
   sh.load = 1;
@@ -36,7 +37,7 @@ void HeroWorld::enter(int x, int y) {
 }
 
 void HeroWorld::place(int32_t x, int32_t y, int32_t facing) {
-  Hero& h = s_->hero;
+  Hero& h = s().hero;
   h.xpos = x;
   h.ypos = y;
   h.playerRazworot = facing;
@@ -52,11 +53,17 @@ void HeroWorld::place(int32_t x, int32_t y, int32_t facing) {
   h.shagi = 0;
 }
 
-game::Screen HeroWorld::pass() { return game::step(*s_, p(), game::Screen::Game); }
+game::Screen HeroWorld::pass() {
+  run_.screen = game::Screen::Game;
+  run_.stepOnce();
+  if (run_.exitStatus) ADD_FAILURE() << "the program ended with status " << *run_.exitStatus;
+  if (run_.inputExhausted) ADD_FAILURE() << "the game waited for input the script does not give";
+  return run_.screen;
+}
 
 int HeroWorld::soundCount(const std::string& name) const {
   int n = 0;
-  for (const auto& played : rig_.backend->played()) {
+  for (const auto& played : run_.backend().played()) {
     if (played.path.find(name) != std::string::npos) ++n;
   }
   return n;

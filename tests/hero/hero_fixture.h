@@ -27,11 +27,11 @@ class HeroWorld {
   // Start-up with the real assets, no wipe pending; nothing is placed yet.
   HeroWorld();
 
-  plat::Platform& p() { return *rig_.p; }
-  plat::HeadlessBackend& backend() { return *rig_.backend; }
-  GameState& s() { return *s_; }
-  Hero& hero() { return s_->hero; }
-  std::string file(const std::string& rel) const { return rig_.dir.file(rel); }
+  plat::Platform& p() { return run_.p(); }
+  plat::HeadlessBackend& backend() { return run_.backend(); }
+  GameState& s() { return run_.state(); }
+  Hero& hero() { return run_.state().hero; }
+  std::string file(const std::string& rel) const { return run_.dir.file(rel); }
 
   // Writes `room` as the room file of column `x`, row `y` of world `l`.
   void writeRoom(int x, int y, const Room& room, int l = 0);
@@ -41,10 +41,11 @@ class HeroWorld {
   // as far as its own state goes, no sequence or death running.
   void place(int32_t x, int32_t y, int32_t facing = 2);
 
-  // One pass of the game loop; the screen that follows.
+  // One pass of the game loop; the screen that follows. A program end or a
+  // wait for input the script does not give fails the test.
   game::Screen pass();
   // The frame number of the next pass's picture.
-  int64_t nextFrame() const { return rig_.backend->presented() + 1; }
+  int64_t nextFrame() const { return run_.frame() + 1; }
   // Key held from the next pass on / released from the next pass on / held
   // in the next pass only.
   void hold(int code) { backend().hold(nextFrame(), code); }
@@ -55,8 +56,7 @@ class HeroWorld {
   int soundCount(const std::string& name) const;
 
  private:
-  testsupport::HeadlessRig rig_{true};
-  std::unique_ptr<GameState> s_ = std::make_unique<GameState>();
+  testsupport::GameHarness run_;
 };
 
 // True when frame 0 of `image` drawn at (x, y) shows on the back buffer:

@@ -1,7 +1,17 @@
-# Every committed room through roomtext: the text map it shows builds the
-# very same room file again, byte for byte.
+# The first room of every committed world through roomtext: the text map it
+# shows builds the very same room file again, byte for byte. (One room a
+# world: each start of roomtext costs half a second under the sanitizers.)
 #   cmake -DROOMTEXT=<roomtext> -DWORLDS=<worlds folder> -DWORK=<scratch folder> -P roundtrip.cmake
-file(GLOB_RECURSE rooms ${WORLDS}/*.txt)
+file(GLOB worlds LIST_DIRECTORIES true ${WORLDS}/level*)
+set(rooms)
+foreach(world IN LISTS worlds)
+  file(GLOB inWorld ${world}/*.txt)
+  list(SORT inWorld)
+  if(inWorld)
+    list(GET inWorld 0 first)
+    list(APPEND rooms ${first})
+  endif()
+endforeach()
 list(LENGTH rooms count)
 if(count EQUAL 0)
   message(FATAL_ERROR "no room files below ${WORLDS}")

@@ -21,10 +21,11 @@
 #include <vector>
 
 #include "game/game.h"
-#include "state/game_state.h"
 #include "platform/headless_backend.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "runner/headless_run.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -135,33 +136,24 @@ int main(int argc, char** argv) {
   Counts n;
   Player player(seed);
   std::vector<long> rssEvery10k;
-  auto state = std::make_unique<GameState>();
   while (n.frames < frames) {
     // One start of the program, until it ends.
-    auto owned = std::make_unique<plat::HeadlessBackend>();
-    plat::HeadlessBackend& backend = *owned;
+    runner::HeadlessRun run(dir);
+    plat::HeadlessBackend& backend = run.backend();
     backend.idlePollLimit = 50;
-    plat::Platform p(std::move(owned), dir);
-    game::Screen screen = game::Screen::Loading;
-    bool ended = false;
-    try {
-      screen = game::startUp(*state, p);
-    } catch (const plat::ProgramExit&) {
-      ended = true;
-    }
+    run.startUp();
+    const GameState* state = &run.state();
     int32_t lastX = state->shell.level_X, lastY = state->shell.level_Y, lastDeath = 0;
-    while (!ended && n.frames < frames) {
-      const int64_t before = backend.presented();
-      player.plan(backend, screen, before + 1, n);
-      try {
-        screen = game::step(*state, p, screen);
-      } catch (const plat::ProgramExit&) {
-        ended = true;
-      } catch (const plat::InputExhausted&) {
+    while (!run.exitStatus && n.frames < frames) {
+      const int64_t before = run.frame();
+      player.plan(backend, run.screen, before + 1, n);
+      run.stepOnce();
+      if (run.inputExhausted) {
         // A question that polls without showing a frame ran out of keys: it gets an N.
-        backend.tap(backend.presented() + 1, plat::key::N);
+        backend.tap(run.frame() + 1, plat::key::N);
+        run.inputExhausted = false;
       }
-      const int64_t shown = backend.presented() - before;
+      const int64_t shown = run.frame() - before;
       const bool tenThousand = (n.frames + shown) / 10000 != n.frames / 10000;
       n.frames += shown;
       if (tenThousand) {
@@ -170,7 +162,7 @@ int main(int argc, char** argv) {
                     (long long)n.deaths, rssEvery10k.back());
         std::fflush(stdout);
       }
-      if (p.openFiles() != 0) ++n.openFilesSeen;
+      if (run.platform().openFiles() != 0) ++n.openFilesSeen;
       const Hero& h = state->hero;
       if (h.death != 0 && lastDeath == 0) ++n.deaths;
       lastDeath = h.death;
@@ -178,8 +170,8 @@ int main(int argc, char** argv) {
       lastX = state->shell.level_X;
       lastY = state->shell.level_Y;
     }
-    player.releaseAll(backend, backend.presented() + 1);
-    if (ended) ++n.programEnds;
+    player.releaseAll(backend, run.frame() + 1);
+    if (run.exitStatus) ++n.programEnds;
   }
 
   const std::vector<std::string> left = temporaries(dir);
