@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/decoded_files.h"
 #include "platform/open_file.h"
 #include "platform/platform.h"
 
@@ -287,12 +288,24 @@ bool loadSheetSafely(const std::string& file, bool whole, int w, int h, int firs
   return false;
 }
 
+// loadSheetSafely, or a copy of the same file decoded before while the
+// process shares its decoded files (see decoded_files.h).
+bool loadSheetShared(const std::string& file, bool whole, int w, int h, int first, int n, Image& out,
+                     std::string& why) {
+  DecodedFiles* shared = sharedDecodedFiles();
+  const std::string key = shared ? DecodedFiles::key(file, whole, w, h, first, n) : "";
+  if (!key.empty() && shared->findImage(key, out)) return true;
+  if (!loadSheetSafely(file, whole, w, h, first, n, out, why)) return false;
+  if (!key.empty()) shared->keepImage(key, out);
+  return true;
+}
+
 }  // namespace
 
 int32_t Platform::LoadImage(std::string_view path, int) {
   Image im;
   std::string why;
-  if (!loadSheetSafely(resolve(path), true, 0, 0, 0, 1, im, why)) {
+  if (!loadSheetShared(resolve(path), true, 0, 0, 0, 1, im, why)) {
     warnLoad(path, why);
     return 0;
   }
@@ -303,7 +316,7 @@ int32_t Platform::LoadImage(std::string_view path, int) {
 int32_t Platform::LoadAnimImage(std::string_view path, int w, int h, int first, int n, int) {
   Image im;
   std::string why;
-  if (!loadSheetSafely(resolve(path), false, w, h, first, n, im, why)) {
+  if (!loadSheetShared(resolve(path), false, w, h, first, n, im, why)) {
     warnLoad(path, why);
     return 0;
   }

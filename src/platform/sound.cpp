@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/decoded_files.h"
 #include "platform/open_file.h"
 #include "platform/platform.h"
 
@@ -132,11 +133,17 @@ bool decodeOgg(const std::string& path, SoundData& out, std::string& why) {
 int32_t Platform::LoadSound(std::string_view path, int /*flags: every sound plays once*/) {
   SoundData data;
   std::string why;
-  if (!decodeOgg(resolve(path), data, why)) {
+  // A copy of the same file decoded before while the process shares its
+  // decoded files (see decoded_files.h).
+  DecodedFiles* shared = sharedDecodedFiles();
+  const std::string key = shared ? DecodedFiles::key(resolve(path), true, 0, 0, 0, 0) : "";
+  const bool found = !key.empty() && shared->findSound(key, data);
+  if (!found && !decodeOgg(resolve(path), data, why)) {
     std::fprintf(stderr, "warning: cannot load sound \"%.*s\": %s\n", int(path.size()), path.data(),
                  why.c_str());
     return 0;
   }
+  if (!found && !key.empty()) shared->keepSound(key, data);
   const int32_t handle = int32_t(soundPaths_.size()) + 1;
   if (!backend_->addSound(handle, data, std::string(path))) {
     std::fprintf(stderr, "warning: cannot load sound \"%.*s\": out of memory\n", int(path.size()), path.data());

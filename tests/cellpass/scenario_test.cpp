@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "roomfile/room_file.h"
-#include "support/test_support.h"
+#include "support/game_harness.h"
 #include "platform/keys.h"
 
 namespace {

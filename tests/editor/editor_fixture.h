@@ -9,7 +9,7 @@
 
 #include "game/game.h"
 #include "platform/keys.h"
-#include "support/test_support.h"
+#include "support/game_harness.h"
 
 namespace edtest {
 

@@ -12,7 +12,7 @@
 #include "editor_fixture.h"
 #include "game/shell_steps.h"
 #include "platform/keys.h"
-#include "support/test_support.h"
+#include "support/game_harness.h"
 
 namespace key = plat::key;
 namespace mouse = plat::mouse;

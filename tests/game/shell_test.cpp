@@ -7,7 +7,7 @@
 
 #include "game/shell_steps.h"
 #include "rooms/rooms.h"
-#include "support/test_support.h"
+#include "support/game_harness.h"
 #include "platform/keys.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 
 #include "game/game.h"
 #include "state/game_state.h"
-#include "support/test_support.h"
+#include "support/game_harness.h"
 
 namespace herotest {
 

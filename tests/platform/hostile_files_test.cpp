@@ -19,7 +19,7 @@
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "roomfile/room_file.h"
-#include "support/test_support.h"
+#include "support/game_harness.h"
 
 namespace {
 

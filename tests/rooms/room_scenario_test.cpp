@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "roomfile/room_file.h"
-#include "support/test_support.h"
+#include "support/game_harness.h"
 #include "platform/keys.h"
 
 namespace {

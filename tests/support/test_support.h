@@ -1,5 +1,6 @@
-// Helpers shared by the tests: temporary game folders and a harness that
-// runs the real game headless with scripted input.
+// Helpers shared by the tests over the platform: temporary folders and game
+// folders, whole-file reads and writes, a headless platform. The harness
+// that runs the whole game is support/game_harness.h.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
-#include "runner/headless_run.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 
@@ -62,13 +61,6 @@ struct HeadlessRig {
 struct GameDir {
   GameDir() { makeGameDir(dir.path()); }
   TempDir dir;
-};
-
-// Runs the real game: start-up and the screens, headless, in a fresh game
-// folder. Script input through backend() before or between runs.
-struct GameHarness : GameDir, runner::HeadlessRun {
-  GameHarness() : HeadlessRun(dir.path()) { startUp(); }
-  plat::Platform& p() { return platform(); }
 };
 
 }  // namespace testsupport
