@@ -85,24 +85,12 @@ bool loadSaveFile(GameState& s, plat::Platform& p) {
 
 // The tile sheets and checkpoint of a new world, by the world table.
 void enterWorld(GameState& s, plat::Platform& p) {
-  struct WorldSheets {
-    int32_t l;
-    const char* tab;
-    const char* tab3;  // nullptr: kept
-    const char* tab4;  // nullptr: kept
-  };
-  static constexpr WorldSheets kWorlds[] = {
-      {1, "tab1_2.png", "2plane_2.png", "tab4_2.png"},
-      {9, "tab1_tovel.png", "2plane_tovel.png", "tab4_tovel.png"},
-      {10, "tab1_brunnvak.png", nullptr, nullptr},
-      {11, "tab1_pelzo.png", nullptr, nullptr},
-  };
-  for (const WorldSheets& w : kWorlds) {
+  for (const assets::WorldSheets& w : assets::kWorldSheets) {
     if (w.l != s.shell.l) continue;
     Assets& a = s.assets;
-    a.tab = p.LoadAnimImage(w.tab, 48, 48, 0, 64, -1);
-    if (w.tab3) a.tab3 = p.LoadAnimImage(w.tab3, 48, 48, 0, 64, -1);
-    if (w.tab4) a.tab4 = p.LoadAnimImage(w.tab4, 48, 48, 0, 64, -1);
+    a.tab = loadPicture(p, *w.tab);
+    if (w.tab3) a.tab3 = loadPicture(p, *w.tab3);
+    if (w.tab4) a.tab4 = loadPicture(p, *w.tab4);
     s.shell.old_level_X = kStartRoom;
     s.shell.old_level_Y = kStartRoom;
     s.shell.oldX = kStartX;

@@ -1,6 +1,7 @@
 // The shell's own steps, shared by the files of src/game and the tests.
 #pragma once
 
+#include "assets/asset_manifest.h"
 #include "state/flow.h"
 #include "game/game.h"
 
@@ -33,6 +34,10 @@ void roomChanges(GameState& s, plat::Platform& p);
 // question, else Continue.
 Flow frameEnd(GameState& s, plat::Platform& p);
 void drawOverlay(const GameState& s, plat::Platform& p);
+
+// Loads one picture of the manifest with its frame grid (a sheet by
+// LoadAnimImage, a single picture by LoadImage); 0 when it cannot be loaded.
+int32_t loadPicture(plat::Platform& p, const assets::Picture& file);
 
 // Writes the three state files of room (column, row) from the flags in memory.
 void writeStateFiles(GameState& s, plat::Platform& p);

@@ -1,7 +1,9 @@
 // Start-up: every sound and picture loaded into its handle, the start values.
 #include <string>
 
+#include "assets/asset_manifest.h"
 #include "game/game.h"
+#include "game/shell_steps.h"
 
 namespace game {
 
@@ -14,70 +16,75 @@ struct SoundEntry {
 
 // In load order.
 constexpr SoundEntry kSounds[] = {
-    {&Assets::sound1, "sounds\\boom.ogg"},
-    {&Assets::sound2, "sounds\\shag.ogg"},
-    {&Assets::sound2b, "sounds\\shag.ogg"},
-    {&Assets::sound3, "sounds\\teleport.ogg"},
-    {&Assets::sound4, "sounds\\intro.ogg"},
-    {&Assets::sound5, "sounds\\prizemlenie.ogg"},
-    {&Assets::sound6, "sounds\\slowa1.ogg"},
-    {&Assets::sound7, "sounds\\slowa2.ogg"},
-    {&Assets::sound8, "sounds\\pushka1.ogg"},
-    {&Assets::sound9, "sounds\\sound_weapon1.ogg"},
-    {&Assets::sound10, "sounds\\sound_weapon2.ogg"},
-    {&Assets::sound11, "sounds\\sound_weapon3.ogg"},
-    {&Assets::sound12, "sounds\\sound_weapon4.ogg"},
-    {&Assets::sound13, "sounds\\sound_weapon5.ogg"},
-    {&Assets::sound14, "sounds\\exit.ogg"},
-    {&Assets::sound15, "sounds\\nogi1.ogg"},
-    {&Assets::sound16, "sounds\\nogi2.ogg"},
-    {&Assets::sound17, "sounds\\chip.ogg"},
-    {&Assets::sound18, "sounds\\death.ogg"},
+    {&Assets::sound1, assets::snd::boom},
+    {&Assets::sound2, assets::snd::shag},
+    {&Assets::sound2b, assets::snd::shag},
+    {&Assets::sound3, assets::snd::teleport},
+    {&Assets::sound4, assets::snd::intro},
+    {&Assets::sound5, assets::snd::prizemlenie},
+    {&Assets::sound6, assets::snd::slowa1},
+    {&Assets::sound7, assets::snd::slowa2},
+    {&Assets::sound8, assets::snd::pushka1},
+    {&Assets::sound9, assets::snd::sound_weapon1},
+    {&Assets::sound10, assets::snd::sound_weapon2},
+    {&Assets::sound11, assets::snd::sound_weapon3},
+    {&Assets::sound12, assets::snd::sound_weapon4},
+    {&Assets::sound13, assets::snd::sound_weapon5},
+    {&Assets::sound14, assets::snd::exit},
+    {&Assets::sound15, assets::snd::nogi1},
+    {&Assets::sound16, assets::snd::nogi2},
+    {&Assets::sound17, assets::snd::chip},
+    {&Assets::sound18, assets::snd::death},
 };
 
 struct PictureEntry {
   int32_t Assets::*handle;
-  const char* path;
-  int w, h, n;  // n = 0: a single picture by LoadImage
+  const assets::Picture& file;
 };
 
+// In load order.
 constexpr PictureEntry kPictures[] = {
-    {&Assets::skarvonel, "sprites\\skarvonel.png", 0, 0, 0},
-    {&Assets::skarvonel2, "sprites\\skarvonel2.png", 0, 0, 0},
-    {&Assets::setka2, "sprites\\tile_setka.png", 0, 0, 0},
-    {&Assets::exit_exit, "sprites\\exit.png", 0, 0, 0},
-    {&Assets::exit_exit2, "sprites\\exit2.png", 0, 0, 0},
-    {&Assets::load1, "sprites\\load1.png", 0, 0, 0},
-    {&Assets::load2, "sprites\\load2.png", 0, 0, 0},
-    {&Assets::load3, "sprites\\load3.png", 0, 0, 0},
-    {&Assets::tile_black, "sprites\\tile_black.png", 0, 0, 0},
-    {&Assets::chip3, "sprites\\level\\qd_chip.png", 0, 0, 0},
-    {&Assets::player_weapon1, "sprites\\weapon1.png", 32, 8, 8},
-    {&Assets::player_weapon2, "sprites\\weapon2.png", 0, 0, 0},
-    {&Assets::player_weapon3, "sprites\\weapon3.png", 38, 45, 4},
-    {&Assets::player_weapon3r, "sprites\\weapon3r.png", 38, 45, 4},
-    {&Assets::player_weapon4, "sprites\\weapon4.png", 34, 14, 3},
-    {&Assets::player_weapon4r, "sprites\\weapon4r.png", 34, 14, 3},
-    {&Assets::player_weapon5, "sprites\\weapon5.png", 0, 0, 0},
-    {&Assets::player_weapon5r, "sprites\\weapon5r.png", 0, 0, 0},
-    {&Assets::player_boom, "sprites\\qd_boom.png", 48, 48, 8},
-    {&Assets::indikator1, "sprites\\qd_indicator.png", 0, 0, 0},
-    {&Assets::indikator2, "sprites\\qd_indicator_red.png", 0, 0, 0},
-    {&Assets::indikator3, "sprites\\qd_indicator_yellow.png", 0, 0, 0},
-    {&Assets::indikator4, "sprites\\qd_indicator_green.png", 0, 0, 0},
-    {&Assets::pulya_pushka, "sprites\\monsters\\qd_pucha1_puli.png", 0, 0, 0},
-    {&Assets::nogi_pulya, "nogi_pulya.png", 48, 48, 8},
-    {&Assets::tab, "tab1.png", 48, 48, 64},
-    {&Assets::tab2, "tab2.png", 48, 48, 11},
-    {&Assets::tab3, "2plane.png", 48, 48, 64},
-    {&Assets::tab4, "tab4.png", 48, 48, 64},
-    {&Assets::tab5, "tab5.png", 48, 48, 64},
-    {&Assets::ukazka, "MapEditor-Cursors.png", 40, 40, 8},
-    {&Assets::r, "reshotka1.png", 0, 0, 0},
-    {&Assets::krestik, "sprites\\level\\qdsave.png", 0, 0, 0},
+    {&Assets::skarvonel, assets::pic::skarvonel},
+    {&Assets::skarvonel2, assets::pic::skarvonel2},
+    {&Assets::setka2, assets::pic::tile_setka},
+    {&Assets::exit_exit, assets::pic::exit},
+    {&Assets::exit_exit2, assets::pic::exit2},
+    {&Assets::load1, assets::pic::load1},
+    {&Assets::load2, assets::pic::load2},
+    {&Assets::load3, assets::pic::load3},
+    {&Assets::tile_black, assets::pic::tile_black},
+    {&Assets::chip3, assets::pic::qd_chip},
+    {&Assets::player_weapon1, assets::pic::weapon1},
+    {&Assets::player_weapon2, assets::pic::weapon2},
+    {&Assets::player_weapon3, assets::pic::weapon3},
+    {&Assets::player_weapon3r, assets::pic::weapon3r},
+    {&Assets::player_weapon4, assets::pic::weapon4},
+    {&Assets::player_weapon4r, assets::pic::weapon4r},
+    {&Assets::player_weapon5, assets::pic::weapon5},
+    {&Assets::player_weapon5r, assets::pic::weapon5r},
+    {&Assets::player_boom, assets::pic::qd_boom},
+    {&Assets::indikator1, assets::pic::qd_indicator},
+    {&Assets::indikator2, assets::pic::qd_indicator_red},
+    {&Assets::indikator3, assets::pic::qd_indicator_yellow},
+    {&Assets::indikator4, assets::pic::qd_indicator_green},
+    {&Assets::pulya_pushka, assets::pic::qd_pucha1_puli},
+    {&Assets::nogi_pulya, assets::pic::nogi_pulya},
+    {&Assets::tab, assets::pic::tab1},
+    {&Assets::tab2, assets::pic::tab2},
+    {&Assets::tab3, assets::pic::plane2},
+    {&Assets::tab4, assets::pic::tab4},
+    {&Assets::tab5, assets::pic::tab5},
+    {&Assets::ukazka, assets::pic::cursors},
+    {&Assets::r, assets::pic::reshotka1},
+    {&Assets::krestik, assets::pic::qdsave},
 };
 
 }  // namespace
+
+int32_t loadPicture(plat::Platform& p, const assets::Picture& file) {
+  if (file.frames == 1) return p.LoadImage(file.path, -1);
+  return p.LoadAnimImage(file.path, file.frameW, file.frameH, 0, file.frames, -1);
+}
 
 Screen startUp(GameState& s, plat::Platform& p) {
   s = GameState{};
@@ -92,10 +99,8 @@ Screen startUp(GameState& s, plat::Platform& p) {
 
   Assets& a = s.assets;
   for (const SoundEntry& e : kSounds) a.*e.handle = p.LoadSound(e.path, 0);
-  for (const PictureEntry& e : kPictures) {
-    a.*e.handle = e.n == 0 ? p.LoadImage(e.path, -1) : p.LoadAnimImage(e.path, e.w, e.h, 0, e.n, -1);
-  }
-  for (int k = 1; k <= 34; ++k) a.player[k] = p.LoadImage("sprites\\qd" + plat::IntToString(k) + ".png", -1);
+  for (const PictureEntry& e : kPictures) a.*e.handle = loadPicture(p, e.file);
+  for (int k = 1; k <= assets::kHeroPictures; ++k) a.player[k] = loadPicture(p, assets::heroPicture(k));
 
   sh.intro = 1;
   sh.text = 1;

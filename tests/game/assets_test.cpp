@@ -10,9 +10,11 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "assets/asset_manifest.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "support/test_support.h"
@@ -28,65 +30,16 @@ std::string assetgenPath() {
   return (fs::path(builtGameDir()).parent_path() / "tools/assetgen/assetgen").string();
 }
 
-struct Sheet {
-  const char* path;
-  int w, h, frames;  // frames 1: a single picture (w, h 0: any size)
-};
-
-// Every picture the game loads, with the grid it loads it with.
-const Sheet kPictures[] = {
-    {"sprites/skarvonel.png", 640, 480, 1},
-    {"sprites/skarvonel2.png", 640, 480, 1},
-    {"sprites/tile_setka.png", 0, 0, 1},
-    {"sprites/exit.png", 0, 0, 1},
-    {"sprites/exit2.png", 0, 0, 1},
-    {"sprites/load1.png", 0, 0, 1},
-    {"sprites/load2.png", 0, 0, 1},
-    {"sprites/load3.png", 0, 0, 1},
-    {"sprites/tile_black.png", 48, 48, 1},
-    {"sprites/level/qd_chip.png", 0, 0, 1},
-    {"sprites/weapon1.png", 32, 8, 8},
-    {"sprites/weapon2.png", 28, 10, 1},
-    {"sprites/weapon3.png", 38, 45, 4},
-    {"sprites/weapon3r.png", 38, 45, 4},
-    {"sprites/weapon4.png", 34, 14, 3},
-    {"sprites/weapon4r.png", 34, 14, 3},
-    {"sprites/weapon5.png", 34, 76, 1},
-    {"sprites/weapon5r.png", 34, 76, 1},
-    {"sprites/qd_boom.png", 48, 48, 8},
-    {"sprites/qd_indicator.png", 0, 0, 1},
-    {"sprites/qd_indicator_red.png", 0, 0, 1},
-    {"sprites/qd_indicator_yellow.png", 0, 0, 1},
-    {"sprites/qd_indicator_green.png", 0, 0, 1},
-    {"sprites/monsters/qd_pucha1_puli.png", 0, 12, 1},
-    {"nogi_pulya.png", 48, 48, 8},
-    {"tab1.png", 48, 48, 64},
-    {"tab2.png", 48, 48, 11},
-    {"2plane.png", 48, 48, 64},
-    {"tab4.png", 48, 48, 64},
-    {"tab5.png", 48, 48, 64},
-    {"MapEditor-Cursors.png", 40, 40, 8},
-    {"reshotka1.png", 48, 48, 1},
-    {"sprites/level/qdsave.png", 0, 0, 1},
-    {"tab1_2.png", 48, 48, 64},
-    {"2plane_2.png", 48, 48, 64},
-    {"tab4_2.png", 48, 48, 64},
-    {"tab1_tovel.png", 48, 48, 64},
-    {"2plane_tovel.png", 48, 48, 64},
-    {"tab4_tovel.png", 48, 48, 64},
-    {"tab1_brunnvak.png", 48, 48, 64},
-    {"tab1_pelzo.png", 48, 48, 64},
-};
-
 class BuiltPictures : public ::testing::Test {
  protected:
   BuiltPictures() : p(std::make_unique<plat::HeadlessBackend>(), builtGameDir()) {}
 
   // Loads as the game does; fails the test when the load fails. The pointer
   // is valid until the next load.
-  const plat::Image* load(const std::string& path, int w, int h, int frames) {
-    const int32_t handle = frames == 1 ? p.LoadImage(path) : p.LoadAnimImage(path, w, h, 0, frames);
-    EXPECT_NE(handle, 0) << path;
+  const plat::Image* load(const assets::Picture& file) {
+    const int32_t handle =
+        file.frames == 1 ? p.LoadImage(file.path) : p.LoadAnimImage(file.path, file.frameW, file.frameH, 0, file.frames);
+    EXPECT_NE(handle, 0) << file.path;
     return handle ? p.image(handle) : nullptr;
   }
   static int solidCount(const plat::Image& img, int frame) {
@@ -102,52 +55,61 @@ class BuiltPictures : public ::testing::Test {
 };
 
 TEST_F(BuiltPictures, EveryPictureLoadsWithItsFrameGrid) {
-  for (const Sheet& s : kPictures) {
-    SCOPED_TRACE(s.path);
-    const plat::Image* img = load(s.path, s.w, s.h, s.frames);
+  std::vector<const assets::Picture*> all(std::begin(assets::kPictures), std::end(assets::kPictures));
+  for (const assets::Picture& hero : assets::kHero) all.push_back(&hero);
+  for (const assets::Picture* file : all) {
+    SCOPED_TRACE(file->path);
+    const plat::Image* img = load(*file);
     if (!img) continue;
-    EXPECT_EQ(img->frames, s.frames);
-    if (s.w) {
-      EXPECT_EQ(img->width, s.w);
-    }
-    if (s.h) {
-      EXPECT_EQ(img->height, s.h);
-    }
+    EXPECT_EQ(img->frames, file->frames);
+    EXPECT_EQ(img->width, file->frameW);
+    EXPECT_EQ(img->height, file->frameH);
   }
-  for (int k = 1; k <= 34; ++k) {
-    const plat::Image* img = load("sprites/qd" + std::to_string(k) + ".png", 0, 0, 1);
-    ASSERT_NE(img, nullptr);
-    EXPECT_EQ(img->width, 48) << k;
-    EXPECT_EQ(img->height, 88) << k;
+}
+
+// assetgen writes exactly the manifest: every picture, sound and folder it
+// lists, and no other picture or sound.
+TEST(BuiltFolder, HoldsExactlyTheManifestsFiles) {
+  std::set<std::string> listed;
+  for (const assets::Picture* file : assets::kPictures) listed.insert(assets::fileName(file->path));
+  for (const assets::Picture& file : assets::kHero) listed.insert(assets::fileName(file.path));
+  for (const char* sound : assets::kSounds) listed.insert(assets::fileName(sound));
+  std::set<std::string> found;
+  for (const auto& e : fs::recursive_directory_iterator(builtGameDir())) {
+    const std::string ext = e.path().extension().string();
+    if (ext == ".png" || ext == ".ogg") found.insert(fs::relative(e.path(), builtGameDir()).generic_string());
   }
+  EXPECT_EQ(found, listed);
+  for (const char* folder : assets::kFolders)
+    EXPECT_TRUE(fs::is_directory(fs::path(builtGameDir()) / assets::fileName(folder))) << folder;
 }
 
 TEST_F(BuiltPictures, FramesThatMustBeOpaqueOrClear) {
   struct Case {
-    const char* path;
+    const assets::Picture& file;
     std::vector<int> opaque, clear;
   };
   std::vector<int> allFrames;
   for (int f = 0; f < 64; ++f) allFrames.push_back(f);
   const Case cases[] = {
       // Tile frames are opaque: the editor paints a tile by overlap with the cell's own tile.
-      {"tab1.png", allFrames, {}},
-      {"tab1_2.png", allFrames, {}},
-      {"tab1_tovel.png", allFrames, {}},
-      {"tab1_brunnvak.png", allFrames, {}},
-      {"tab1_pelzo.png", allFrames, {}},
+      {assets::pic::tab1, allFrames, {}},
+      {assets::pic::tab1_2, allFrames, {}},
+      {assets::pic::tab1_tovel, allFrames, {}},
+      {assets::pic::tab1_brunnvak, allFrames, {}},
+      {assets::pic::tab1_pelzo, allFrames, {}},
       // Frame 0 is drawn in every empty cell; frame 12 is the editor's hit shape of a whole cell.
-      {"2plane.png", {12}, {0}},
-      {"2plane_2.png", {12}, {0}},
-      {"2plane_tovel.png", {12}, {0}},
-      {"tab5.png", {12}, {0}},
-      {"tab4.png", {}, {0}},
-      {"tab4_2.png", {}, {0}},
-      {"tab4_tovel.png", {}, {0}},
+      {assets::pic::plane2, {12}, {0}},
+      {assets::pic::plane2_2, {12}, {0}},
+      {assets::pic::plane2_tovel, {12}, {0}},
+      {assets::pic::tab5, {12}, {0}},
+      {assets::pic::tab4, {}, {0}},
+      {assets::pic::tab4_2, {}, {0}},
+      {assets::pic::tab4_tovel, {}, {0}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    const plat::Image* img = load(c.path, 48, 48, 64);
+    SCOPED_TRACE(c.file.path);
+    const plat::Image* img = load(c.file);
     ASSERT_NE(img, nullptr);
     for (int f : c.opaque) EXPECT_EQ(solidCount(*img, f), 48 * 48) << "frame " << f;
     for (int f : c.clear) EXPECT_EQ(solidCount(*img, f), 0) << "frame " << f;
@@ -155,7 +117,7 @@ TEST_F(BuiltPictures, FramesThatMustBeOpaqueOrClear) {
 }
 
 TEST_F(BuiltPictures, BlackTileIsOpaqueBlack) {
-  const plat::Image* img = load("sprites/tile_black.png", 0, 0, 1);
+  const plat::Image* img = load(assets::pic::tile_black);
   ASSERT_NE(img, nullptr);
   for (size_t k = 0; k < img->rgba[0].size(); k += 4) {
     ASSERT_EQ(img->rgba[0][k] | img->rgba[0][k + 1] | img->rgba[0][k + 2], 0) << "pixel " << k / 4;
@@ -164,7 +126,7 @@ TEST_F(BuiltPictures, BlackTileIsOpaqueBlack) {
 }
 
 TEST_F(BuiltPictures, PointerHitsWithItsTipOnly) {
-  const plat::Image* img = load("MapEditor-Cursors.png", 40, 40, 8);
+  const plat::Image* img = load(assets::pic::cursors);
   ASSERT_NE(img, nullptr);
   EXPECT_TRUE(solidAt(*img, 0, 0, 0)) << "the arrow's tip is its top-left pixel";
   EXPECT_TRUE(solidAt(*img, 6, 0, 0)) << "the hit frame is solid at the tip";
@@ -176,7 +138,7 @@ TEST_F(BuiltPictures, PointerHitsWithItsTipOnly) {
 }
 
 TEST_F(BuiltPictures, GridSquareIsAnOutline) {
-  const plat::Image* img = load("reshotka1.png", 0, 0, 1);
+  const plat::Image* img = load(assets::pic::reshotka1);
   ASSERT_NE(img, nullptr);
   EXPECT_GT(solidCount(*img, 0), 0);
   for (int y = 4; y < 44; ++y)
@@ -187,7 +149,7 @@ TEST_F(BuiltPictures, GridSquareIsAnOutline) {
 // turning, jumping or walking has its soles on row 83 and nothing below.
 TEST_F(BuiltPictures, HeroStandsOnRow83AndPicture34IsHidden) {
   for (int k = 1; k <= 27; ++k) {
-    const plat::Image* img = load("sprites/qd" + std::to_string(k) + ".png", 0, 0, 1);
+    const plat::Image* img = load(assets::heroPicture(k));
     ASSERT_NE(img, nullptr);
     int lowest = -1;
     for (int y = 0; y < img->height; ++y)
@@ -195,7 +157,7 @@ TEST_F(BuiltPictures, HeroStandsOnRow83AndPicture34IsHidden) {
         if (solidAt(*img, 0, x, y)) lowest = y;
     EXPECT_EQ(lowest, 83) << "picture " << k;
   }
-  const plat::Image* hidden = load("sprites/qd34.png", 0, 0, 1);
+  const plat::Image* hidden = load(assets::heroPicture(assets::kHeroPictures));
   ASSERT_NE(hidden, nullptr);
   EXPECT_EQ(solidCount(*hidden, 0), 0);
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "assets/asset_manifest.h"
 #include "game/shell_steps.h"
 #include "rooms/rooms.h"
 #include "support/game_harness.h"
@@ -65,7 +66,7 @@ TEST(Screens, FirstLoadingScreenLastsHundredFramesAndFlickersFirst) {
   h.stepOnce();
   EXPECT_EQ(h.screen, Screen::Title);
   EXPECT_EQ(h.frame(), 100);
-  EXPECT_TRUE(playedAt(h.backend(), 101, "sounds\\intro.ogg"));
+  EXPECT_TRUE(playedAt(h.backend(), 101, assets::snd::intro));
   // Nothing of a game was read or written yet.
   EXPECT_EQ(countFiles(h.dir.file("level_zatichki")), 0);
 }
@@ -83,8 +84,8 @@ TEST(Screens, NewGameLoadsForNinetyNineMinusLoadTimeFramesAndWipesAllSets) {
   h.backend().release(102, plat::key::Space);
   ASSERT_TRUE(h.runUntil(Screen::PlayStart, 200));
   EXPECT_EQ(h.frame(), 100 + (99 - loadTime));
-  EXPECT_TRUE(playedAt(h.backend(), h.frame() + 1, "sounds\\slowa1.ogg") ||
-              playedAt(h.backend(), h.frame(), "sounds\\slowa1.ogg"));
+  EXPECT_TRUE(playedAt(h.backend(), h.frame() + 1, assets::snd::slowa1) ||
+              playedAt(h.backend(), h.frame(), assets::snd::slowa1));
   h.stepOnce();
   ASSERT_EQ(h.screen, Screen::Game);
   EXPECT_EQ(h.s->shell.old_level_X, 1);
@@ -182,7 +183,7 @@ TEST(QuitQuestion, InPlayYReturnsToTheTitleThroughALoadingScreen) {
   h.backend().tap(h.frame() + 1, plat::key::Esc);
   h.runTo(h.frame() + 1);
   EXPECT_EQ(h.s->shell.quit, 1);
-  EXPECT_TRUE(playedAt(h.backend(), h.frame(), "sounds\\exit.ogg"));
+  EXPECT_TRUE(playedAt(h.backend(), h.frame(), assets::snd::exit));
   h.backend().tap(h.frame() + 1, plat::key::Y);
   h.stepOnce();  // the pass with Y is cut and not shown
   ASSERT_EQ(h.screen, Screen::Loading);

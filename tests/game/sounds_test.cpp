@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "assets/asset_manifest.h"
 #include "platform/platform.h"
 #include "support/test_support.h"
 #include "tune.h"
@@ -21,7 +22,7 @@ using testsupport::TempDir;
 namespace {
 
 struct Expected {
-  const char* file;
+  const char* file;  // as the manifest names it
   double minSeconds;
   double maxSeconds;
   double maxPeak;  // fraction of full scale the loudest sample may reach
@@ -30,15 +31,15 @@ struct Expected {
 // Effects stay near -6 dBFS (a little over it after lossy coding) so that
 // two of them can overlap without clipping; the title tune sits lower.
 constexpr Expected kSounds[] = {
-    {"boom.ogg", 0.2, 1.5, 0.6},           {"shag.ogg", 0.04, 0.4, 0.6},
-    {"teleport.ogg", 1.0, 1.6, 0.6},       {"intro.ogg", 20.0, 40.0, 0.5},
-    {"prizemlenie.ogg", 0.1, 1.0, 0.6},    {"slowa1.ogg", 0.3, 1.5, 0.6},
-    {"slowa2.ogg", 0.3, 1.5, 0.6},         {"pushka1.ogg", 0.2, 2.0, 0.6},
-    {"sound_weapon1.ogg", 0.05, 1.0, 0.6}, {"sound_weapon2.ogg", 0.05, 1.0, 0.6},
-    {"sound_weapon3.ogg", 0.05, 1.5, 0.6}, {"sound_weapon4.ogg", 0.1, 2.0, 0.6},
-    {"sound_weapon5.ogg", 0.1, 2.5, 0.6},  {"exit.ogg", 0.2, 2.0, 0.6},
-    {"nogi1.ogg", 0.1, 1.0, 0.6},          {"nogi2.ogg", 0.1, 1.0, 0.6},
-    {"chip.ogg", 0.1, 1.5, 0.6},           {"death.ogg", 0.5, 3.0, 0.6},
+    {assets::snd::boom, 0.2, 1.5, 0.6},           {assets::snd::shag, 0.04, 0.4, 0.6},
+    {assets::snd::teleport, 1.0, 1.6, 0.6},       {assets::snd::intro, 20.0, 40.0, 0.5},
+    {assets::snd::prizemlenie, 0.1, 1.0, 0.6},    {assets::snd::slowa1, 0.3, 1.5, 0.6},
+    {assets::snd::slowa2, 0.3, 1.5, 0.6},         {assets::snd::pushka1, 0.2, 2.0, 0.6},
+    {assets::snd::sound_weapon1, 0.05, 1.0, 0.6}, {assets::snd::sound_weapon2, 0.05, 1.0, 0.6},
+    {assets::snd::sound_weapon3, 0.05, 1.5, 0.6}, {assets::snd::sound_weapon4, 0.1, 2.0, 0.6},
+    {assets::snd::sound_weapon5, 0.1, 2.5, 0.6},  {assets::snd::exit, 0.2, 2.0, 0.6},
+    {assets::snd::nogi1, 0.1, 1.0, 0.6},          {assets::snd::nogi2, 0.1, 1.0, 0.6},
+    {assets::snd::chip, 0.1, 1.5, 0.6},           {assets::snd::death, 0.5, 3.0, 0.6},
 };
 
 struct Level {
@@ -58,17 +59,21 @@ Level levelOf(const plat::SoundData& d) {
   return l;
 }
 
-TEST(Sounds, GeneratorMakesExactlyTheGameSounds) {
-  std::vector<std::string> expected;
-  for (const Expected& e : kSounds) expected.push_back(e.file);
-  EXPECT_EQ(sounds::soundFileNames(), expected);
+// The generator makes the manifest's sounds in the game's order, and this
+// file's table gives a length and level for each of them.
+TEST(Sounds, GeneratorMakesExactlyTheManifestsSounds) {
+  std::vector<std::string> listed, tabled;
+  for (const char* sound : assets::kSounds) listed.push_back(assets::fileName(sound));
+  for (const Expected& e : kSounds) tabled.push_back(assets::fileName(e.file));
+  EXPECT_EQ(sounds::soundFileNames(), listed);
+  EXPECT_EQ(tabled, listed);
 }
 
 class BuiltSound : public ::testing::TestWithParam<Expected> {};
 
 TEST_P(BuiltSound, DecodesWithSensibleLengthAndLevel) {
   const Expected& e = GetParam();
-  const std::string path = testsupport::builtGameDir() + "/sounds/" + e.file;
+  const std::string path = testsupport::builtGameDir() + "/" + assets::fileName(e.file);
   plat::SoundData d;
   std::string why;
   ASSERT_TRUE(plat::decodeOgg(path, d, why)) << path << ": " << why;
@@ -85,15 +90,14 @@ TEST_P(BuiltSound, DecodesWithSensibleLengthAndLevel) {
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, BuiltSound, ::testing::ValuesIn(kSounds),
                          [](const ::testing::TestParamInfo<Expected>& info) {
-                           std::string name = info.param.file;
-                           name = name.substr(0, name.find('.'));
+                           std::string name = fs::path(assets::fileName(info.param.file)).stem().string();
                            return name;
                          });
 
 TEST(Sounds, TitleTuneIsStereoAndBothSidesCarrySound) {
   plat::SoundData d;
   std::string why;
-  ASSERT_TRUE(plat::decodeOgg(testsupport::builtGameDir() + "/sounds/intro.ogg", d, why)) << why;
+  ASSERT_TRUE(plat::decodeOgg(testsupport::builtGameDir() + "/" + assets::fileName(assets::snd::intro), d, why)) << why;
   ASSERT_EQ(d.channels, 2);
   // The tune plays from its first second to near its end: no long silent
   // stretch anywhere but the final fade.
@@ -114,9 +118,9 @@ TEST(Sounds, WritingTwiceGivesIdenticalFiles) {
   ASSERT_TRUE(writeSounds(a.path(), error)) << error;
   ASSERT_TRUE(writeSounds(b.path(), error)) << error;
   for (const std::string& name : sounds::soundFileNames()) {
-    const std::string first = testsupport::readWholeFile(a.file("sounds/" + name));
+    const std::string first = testsupport::readWholeFile(a.file(name));
     ASSERT_FALSE(first.empty()) << name;
-    EXPECT_TRUE(first == testsupport::readWholeFile(b.file("sounds/" + name))) << name << " differs";
+    EXPECT_TRUE(first == testsupport::readWholeFile(b.file(name))) << name << " differs";
   }
   // Nothing but the sounds is left behind (no temporary files).
   EXPECT_EQ(size_t(std::distance(fs::directory_iterator(a.file("sounds")), fs::directory_iterator())),
@@ -134,8 +138,8 @@ TEST(Sounds, UnwritableFolderIsReportedNotCrashed) {
 
   // A sound's name taken by a folder: the writer stops with a message.
   TempDir game;
-  fs::create_directories(game.file("sounds/chip.ogg"));
-  fs::create_directories(game.file("sounds/chip.ogg/inside"));
+  const std::string chip = assets::fileName(assets::snd::chip);
+  fs::create_directories(game.file(chip + "/inside"));
   EXPECT_FALSE(writeSounds(game.path(), error));
   EXPECT_NE(error.find("chip.ogg"), std::string::npos) << error;
 }

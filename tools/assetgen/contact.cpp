@@ -66,15 +66,10 @@ bool readRooms(const std::string& worldsDir, std::vector<RoomFile>& out, std::st
   return true;
 }
 
-const Picture* find(const ArtSet& set, const std::string& path) {
-  for (const Picture& p : set)
-    if (p.path == path) return &p;
-  return nullptr;
-}
-
-Canvas frameOf(const Picture& p, int k) {
-  const int cols = p.image.w() / p.frameW;
-  return p.image.crop((k % cols) * p.frameW, (k / cols) * p.frameH, p.frameW, p.frameH);
+// The drawn picture of a manifest entry, or nullptr.
+const Picture* drawn(const ArtSet& set, const assets::Picture& file) {
+  const Picture& p = find(set, file);
+  return p.frameW ? &p : nullptr;
 }
 
 void checker(Canvas& c, int x, int y, int w, int h) {
@@ -118,8 +113,8 @@ Canvas sheetView(const Picture& p, int first, int count, int scale) {
 Canvas heroView(const ArtSet& set) {
   const int s = 2, cw = 48 * s + 4, ch = 88 * s + 20;
   Canvas c(12 * cw + 6, 3 * ch + 8, hex(0x181820));
-  for (int k = 1; k <= 34; ++k) {
-    const Picture* p = find(set, "sprites/qd" + std::to_string(k) + ".png");
+  for (int k = 1; k <= assets::kHeroPictures; ++k) {
+    const Picture* p = drawn(set, assets::heroPicture(k));
     if (!p) continue;
     const int x = 6 + ((k - 1) % 12) * cw, y = 4 + ((k - 1) / 12) * ch;
     drawText(c, std::to_string(k), x, y, pal::kYellow[4]);
@@ -135,7 +130,7 @@ Canvas singlesView(const ArtSet& set) {
   for (const Picture& p : set)
     if (p.frames == 1 && p.image.w() < 400 && p.path.find("sprites/qd") == std::string::npos)
       small.push_back(&p);
-  small.push_back(find(set, "sprites/qd_indicator.png"));
+  small.push_back(drawn(set, assets::pic::qd_indicator));
   const int s = 2;
   Canvas c(1100, 900, hex(0x181820));
   int x = 6, y = 6, rowH = 0;
@@ -156,10 +151,10 @@ Canvas singlesView(const ArtSet& set) {
 // frame, the HUD with some heat and energy, and the foreground.
 Canvas roomView(const ArtSet& set, const RoomFile& room, bool withHero) {
   const bool w1 = room.path.rfind("level1", 0) == 0;
-  const Picture* tiles = find(set, w1 ? "tab1_2.png" : "tab1.png");
-  const Picture* objects = find(set, w1 ? "2plane_2.png" : "2plane.png");
-  const Picture* occupants = find(set, w1 ? "tab4_2.png" : "tab4.png");
-  const Picture* fore = find(set, "tab5.png");
+  const Picture* tiles = drawn(set, w1 ? assets::pic::tab1_2 : assets::pic::tab1);
+  const Picture* objects = drawn(set, w1 ? assets::pic::plane2_2 : assets::pic::plane2);
+  const Picture* occupants = drawn(set, w1 ? assets::pic::tab4_2 : assets::pic::tab4);
+  const Picture* fore = drawn(set, assets::pic::tab5);
   Canvas c(640, 480, kBlack);
   auto layer = [&](const Picture* p, int block) {
     for (int cell = 0; cell < 104; ++cell) {
@@ -170,20 +165,20 @@ Canvas roomView(const ArtSet& set, const RoomFile& room, bool withHero) {
   layer(tiles, 0);
   layer(objects, 1);
   layer(occupants, 2);
-  if (withHero) c.blit(find(set, "sprites/qd1.png")->image, 144, 252);
-  const Canvas black = find(set, "sprites/tile_black.png")->image;
+  if (withHero) c.blit(find(set, assets::heroPicture(1)).image, 144, 252);
+  const Canvas black = find(set, assets::pic::tile_black).image;
   for (int x = 0; x <= 576; x += 48) c.blit(black, x, 0), c.blit(black, x, 432);
-  const Canvas frame = find(set, "sprites/qd_indicator.png")->image;
-  const Canvas red = find(set, "sprites/qd_indicator_red.png")->image;
-  const Canvas yellow = find(set, "sprites/qd_indicator_yellow.png")->image;
-  const Canvas green = find(set, "sprites/qd_indicator_green.png")->image;
+  const Canvas frame = find(set, assets::pic::qd_indicator).image;
+  const Canvas red = find(set, assets::pic::qd_indicator_red).image;
+  const Canvas yellow = find(set, assets::pic::qd_indicator_yellow).image;
+  const Canvas green = find(set, assets::pic::qd_indicator_green).image;
   c.blit(frame, 20, 450);
   const Canvas* heat[6] = {&green, &green, &green, &green, &yellow, &red};
   for (int k = 0; k < 4; ++k) c.blit(*heat[k], 22 + 16 * k, 450);
   c.blit(frame, 520, 450);
   c.blit(yellow, 538, 450);
   c.blit(green, 554, 450);
-  const Canvas chip = find(set, "sprites/level/qd_chip.png")->image;
+  const Canvas chip = find(set, assets::pic::qd_chip).image;
   c.blit(chip, 120, 430);
   c.blit(chip, 145, 430);
   layer(fore, 5);
@@ -195,9 +190,10 @@ Canvas roomView(const ArtSet& set, const RoomFile& room, bool withHero) {
 // editor pass draws them (numbers left out).
 Canvas editorView(const ArtSet& set, const RoomFile& room) {
   Canvas c(640, 480, kBlack);
-  const char* sheets[4] = {"tab1.png", "2plane.png", "tab4.png", "tab5.png"};
+  const assets::Picture* sheets[4] = {&assets::pic::tab1, &assets::pic::plane2, &assets::pic::tab4,
+                                      &assets::pic::tab5};
   const int blocks[4] = {0, 1, 2, 5};
-  const Picture* bar = find(set, "tab2.png");
+  const Picture* bar = &find(set, assets::pic::tab2);
   const std::pair<int, std::pair<int, int>> buttons[] = {{0, {240, 0}},   {1, {288, 0}},   {2, {0, 432}},
                                                          {7, {576, 432}}, {10, {576, -1}}, {3, {188, 434}},
                                                          {4, {238, 434}}, {5, {288, 434}}, {6, {338, 434}}};
@@ -205,24 +201,24 @@ Canvas editorView(const ArtSet& set, const RoomFile& room) {
   drawText(c, "level_X", 0, 0, pal::kWhite);
   drawText(c, "level_Y", 0, 10, pal::kWhite);
   for (int k = 0; k < 4; ++k) {
-    const Picture* p = find(set, sheets[k]);
+    const Picture* p = &find(set, *sheets[k]);
     for (int cell = 0; cell < 104; ++cell) {
       const int v = room.values[blocks[k] * 104 + cell];
       if (v >= 0 && v < 64) c.blit(frameOf(*p, v), (cell % 13) * 48, 48 + (cell / 13) * 48);
     }
   }
-  const Canvas grid = find(set, "reshotka1.png")->image;
+  const Canvas grid = find(set, assets::pic::reshotka1).image;
   for (int cell = 0; cell < 104; ++cell) c.blit(grid, (cell % 13) * 48, 48 + (cell / 13) * 48);
-  c.blit(frameOf(*find(set, "MapEditor-Cursors.png"), 0), 300, 200);
+  c.blit(frameOf(find(set, assets::pic::cursors), 0), 300, 200);
   return c;
 }
 
 // The first palette screen: the 64 tiles in rows of 13 over the grid.
-Canvas paletteView(const ArtSet& set, const std::string& sheet) {
+Canvas paletteView(const ArtSet& set, const assets::Picture& sheet) {
   Canvas c(640, 480, kBlack);
-  const Picture* p = find(set, sheet);
+  const Picture* p = &find(set, sheet);
   for (int f = 0; f < 64; ++f) c.blit(frameOf(*p, f), 48 * (f % 13), 48 + 48 * (f / 13));
-  const Canvas grid = find(set, "reshotka1.png")->image;
+  const Canvas grid = find(set, assets::pic::reshotka1).image;
   for (int cell = 0; cell < 104; ++cell) c.blit(grid, (cell % 13) * 48, 48 + (cell / 13) * 48);
   drawText(c, "12", 336, 336, pal::kWhite);
   return c;
@@ -257,23 +253,23 @@ bool writeContactSheets(const ArtSet& set, const std::string& worldsDir, const s
   }
   // The loading screen and the quit question over the title, as composed by the game.
   Canvas loading(640, 480, kBlack);
-  loading.blit(find(set, "sprites/load1.png")->image, 0, 320);
-  loading.blit(find(set, "sprites/load3.png")->image, 523, 321);
-  Canvas quit = find(set, "sprites/skarvonel.png")->image;
-  const Canvas mesh = find(set, "sprites/tile_setka.png")->image;
+  loading.blit(find(set, assets::pic::load1).image, 0, 320);
+  loading.blit(find(set, assets::pic::load3).image, 523, 321);
+  Canvas quit = find(set, assets::pic::skarvonel).image;
+  const Canvas mesh = find(set, assets::pic::tile_setka).image;
   for (int y = 0; y < 480; y += mesh.h())
     for (int x = 0; x < 640; x += mesh.w()) quit.blit(mesh, x, y);
-  quit.blit(find(set, "sprites/exit2.png")->image, 30, 200);
+  quit.blit(find(set, assets::pic::exit2).image, 30, 200);
   Canvas quitPlay = roomView(set, rooms.front(), true);
   for (int y = 0; y < 480; y += mesh.h())
     for (int x = 0; x < 640; x += mesh.w()) quitPlay.blit(mesh, x, y);
-  quitPlay.blit(find(set, "sprites/exit.png")->image, 150, 200);
-  quitPlay.blit(find(set, "sprites/load2.png")->image, 10, 48);
+  quitPlay.blit(find(set, assets::pic::exit).image, 150, 200);
+  quitPlay.blit(find(set, assets::pic::load2).image, 10, 48);
   return out("compose_loading.png", loading) && out("compose_quit_title.png", quit) &&
          out("compose_quit_play.png", quitPlay) &&
          out("compose_editor.png", editorView(set, rooms.front())) &&
-         out("compose_palette_tiles.png", paletteView(set, "tab1.png")) &&
-         out("compose_palette_objects.png", paletteView(set, "2plane.png"));
+         out("compose_palette_tiles.png", paletteView(set, assets::pic::tab1)) &&
+         out("compose_palette_objects.png", paletteView(set, assets::pic::plane2));
 }
 
 }  // namespace art

@@ -160,11 +160,11 @@ void addEditorArt(ArtSet& set) {
   button(bar[8], pal::kSteel, false);
   bar[9] = saveButton(true);
   bar[10] = exitButton();
-  addSheet(set, "tab2.png", bar);
+  addSheet(set, assets::pic::tab2, bar);
   std::vector<Canvas> pointers;
   for (int k = 0; k < 8; ++k) pointers.push_back(pointer(k));
-  addSheet(set, "MapEditor-Cursors.png", pointers);
-  addSingle(set, "reshotka1.png", gridSquare());
+  addSheet(set, assets::pic::cursors, pointers);
+  addSingle(set, assets::pic::reshotka1, gridSquare());
 }
 
 }  // namespace art

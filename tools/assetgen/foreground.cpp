@@ -295,7 +295,7 @@ Canvas foregroundFrame(int k) {
 void addForeground(ArtSet& set) {
   std::vector<Canvas> frames;
   for (int k = 0; k < 64; ++k) frames.push_back(foregroundFrame(k));
-  addSheet(set, "tab5.png", frames);
+  addSheet(set, assets::pic::tab5, frames);
 }
 
 }  // namespace art

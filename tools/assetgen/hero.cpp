@@ -318,7 +318,7 @@ void addHero(ArtSet& set) {
   }
   for (int level = 1; level <= 6; ++level) pics[34 - level] = dissolve(pics[3], level);
   pics[34] = Canvas(kHeroW, kHeroH);
-  for (int k = 1; k <= 34; ++k) addSingle(set, "sprites/qd" + std::to_string(k) + ".png", pics[k]);
+  for (int k = 1; k <= assets::kHeroPictures; ++k) addSingle(set, assets::heroPicture(k), pics[k]);
 }
 
 }  // namespace art

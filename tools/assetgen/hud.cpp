@@ -96,13 +96,13 @@ Canvas checkpointMark() {
 }  // namespace
 
 void addHud(ArtSet& set) {
-  addSingle(set, "sprites/qd_indicator.png", gaugeFrame());
-  addSingle(set, "sprites/qd_indicator_red.png", segment(pal::kRed));
-  addSingle(set, "sprites/qd_indicator_yellow.png", segment(pal::kYellow));
-  addSingle(set, "sprites/qd_indicator_green.png", segment(pal::kGreen));
-  addSingle(set, "sprites/level/qd_chip.png", chipIcon());
-  addSingle(set, "sprites/level/qdsave.png", checkpointMark());
-  addSingle(set, "sprites/tile_black.png", Canvas(48, 48, kBlack));
+  addSingle(set, assets::pic::qd_indicator, gaugeFrame());
+  addSingle(set, assets::pic::qd_indicator_red, segment(pal::kRed));
+  addSingle(set, assets::pic::qd_indicator_yellow, segment(pal::kYellow));
+  addSingle(set, assets::pic::qd_indicator_green, segment(pal::kGreen));
+  addSingle(set, assets::pic::qd_chip, chipIcon());
+  addSingle(set, assets::pic::qdsave, checkpointMark());
+  addSingle(set, assets::pic::tile_black, Canvas(48, 48, kBlack));
 }
 
 }  // namespace art

@@ -4,6 +4,7 @@
 //
 //   assetgen GAME_DIR                             write the game folder
 //   assetgen --contact-sheets OUT_DIR WORLDS_DIR  contact sheets and composed screens
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,9 +18,9 @@ namespace fs = std::filesystem;
 
 namespace art {
 
-void addSingle(ArtSet& set, const std::string& path, Canvas image) {
+void addSingle(ArtSet& set, const assets::Picture& file, Canvas image) {
   Picture p;
-  p.path = path;
+  p.path = assets::fileName(file.path);
   p.frameW = image.w();
   p.frameH = image.h();
   p.frames = 1;
@@ -27,14 +28,67 @@ void addSingle(ArtSet& set, const std::string& path, Canvas image) {
   set.push_back(std::move(p));
 }
 
-void addSheet(ArtSet& set, const std::string& path, const std::vector<Canvas>& frames) {
+void addSheet(ArtSet& set, const assets::Picture& file, const std::vector<Canvas>& frames) {
   Picture p;
-  p.path = path;
+  p.path = assets::fileName(file.path);
   p.frameW = frames.at(0).w();
   p.frameH = frames.at(0).h();
   p.frames = int(frames.size());
   p.image = makeSheet(frames, p.frames == 64 ? 8 : p.frames);
   set.push_back(std::move(p));
+}
+
+const Picture& find(const ArtSet& set, const assets::Picture& file) {
+  const std::string path = assets::fileName(file.path);
+  for (const Picture& p : set)
+    if (p.path == path) return p;
+  static const Picture kNone{};
+  return kNone;
+}
+
+Canvas frameOf(const Picture& p, int k) {
+  if (p.frameW == 0) return Canvas(48, 48);
+  const int cols = p.image.w() / p.frameW;
+  return p.image.crop((k % cols) * p.frameW, (k / cols) * p.frameH, p.frameW, p.frameH);
+}
+
+bool matchesManifest(const ArtSet& set, std::string& error) {
+  size_t listed = 0;
+  auto check = [&](const assets::Picture& file) {
+    ++listed;
+    const std::string path = assets::fileName(file.path);
+    const auto drawn = std::count_if(set.begin(), set.end(), [&](const Picture& p) { return p.path == path; });
+    if (drawn != 1) {
+      error = path + (drawn == 0 ? ": listed but not drawn" : ": drawn more than once");
+      return false;
+    }
+    const Picture& p = find(set, file);
+    if (p.frameW != file.frameW || p.frameH != file.frameH || p.frames != file.frames ||
+        p.image.w() != file.fileW() || p.image.h() != file.fileH()) {
+      error = path + ": drawn as " + std::to_string(p.frames) + " frames of " + std::to_string(p.frameW) +
+              " x " + std::to_string(p.frameH) + ", listed as " + std::to_string(file.frames) + " of " +
+              std::to_string(file.frameW) + " x " + std::to_string(file.frameH);
+      return false;
+    }
+    return true;
+  };
+  for (const assets::Picture* file : assets::kPictures)
+    if (!check(*file)) return false;
+  for (const assets::Picture& file : assets::kHero)
+    if (!check(file)) return false;
+  if (set.size() != listed) {
+    for (const Picture& p : set) {
+      bool known = false;
+      for (const assets::Picture* file : assets::kPictures) known |= assets::fileName(file->path) == p.path;
+      for (const assets::Picture& file : assets::kHero) known |= assets::fileName(file.path) == p.path;
+      if (!known) {
+        error = p.path + ": drawn but not in the asset manifest";
+        break;
+      }
+    }
+    return false;
+  }
+  return true;
 }
 
 ArtSet drawEverything() {
@@ -65,12 +119,16 @@ bool makeDir(const fs::path& dir, std::string& error) {
   return true;
 }
 
+// The folders of the manifest, then every picture and sound. Nothing is
+// written when the drawn pictures differ from the manifest.
 bool writeGameDir(const std::string& gameDir, std::string& error) {
+  const art::ArtSet set = art::drawEverything();
+  if (!art::matchesManifest(set, error)) return false;
   const fs::path root(gameDir);
-  for (const char* sub : {"", "sprites", "sprites/level", "sprites/monsters", "level_zatichki",
-                          "level_zatichki2", "level_zatichki3", "save"})
-    if (!makeDir(*sub ? root / sub : root, error)) return false;
-  for (const art::Picture& p : art::drawEverything())
+  if (!makeDir(root, error)) return false;
+  for (const char* sub : assets::kFolders)
+    if (!makeDir(root / assets::fileName(sub), error)) return false;
+  for (const art::Picture& p : set)
     if (!art::pngOut((root / p.path).string(), p.image, error)) return false;
   return writeSounds(gameDir, error);
 }

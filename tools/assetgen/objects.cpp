@@ -476,8 +476,8 @@ Canvas objectFrame(int k, int world) {
 }  // namespace
 
 void addObjects(ArtSet& set) {
-  const std::pair<const char*, int> sheets[] = {
-      {"2plane.png", 0}, {"2plane_2.png", 1}, {"2plane_tovel.png", 9}};
+  const std::pair<const assets::Picture&, int> sheets[] = {
+      {assets::pic::plane2, 0}, {assets::pic::plane2_2, 1}, {assets::pic::plane2_tovel, 9}};
   for (const auto& [file, world] : sheets) {
     std::vector<Canvas> frames;
     for (int k = 0; k < 64; ++k) frames.push_back(objectFrame(k, world));

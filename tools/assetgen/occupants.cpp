@@ -367,7 +367,8 @@ Canvas occupantFrame(int k, int world) {
 }  // namespace
 
 void addOccupants(ArtSet& set) {
-  const std::pair<const char*, int> sheets[] = {{"tab4.png", 0}, {"tab4_2.png", 1}, {"tab4_tovel.png", 9}};
+  const std::pair<const assets::Picture&, int> sheets[] = {
+      {assets::pic::tab4, 0}, {assets::pic::tab4_2, 1}, {assets::pic::tab4_tovel, 9}};
   for (const auto& [file, world] : sheets) {
     std::vector<Canvas> frames;
     for (int k = 0; k < 64; ++k) frames.push_back(occupantFrame(k, world));

@@ -12,19 +12,6 @@ namespace {
 constexpr int kW = 640, kH = 480;
 const char* const kPrompt = "Space: new game   F3: load   Esc: quit";
 
-const Picture& find(const ArtSet& set, const std::string& path) {
-  for (const Picture& p : set)
-    if (p.path == path) return p;
-  static const Picture kNone{};
-  return kNone;
-}
-
-Canvas frameOf(const Picture& p, int k) {
-  if (p.frameW == 0) return Canvas(48, 48);
-  const int cols = p.image.w() / p.frameW;
-  return p.image.crop((k % cols) * p.frameW, (k / cols) * p.frameH, p.frameW, p.frameH);
-}
-
 Canvas scaled(const Canvas& src, int s) {
   Canvas c(src.w() * s, src.h() * s);
   for (int y = 0; y < c.h(); ++y)
@@ -115,7 +102,7 @@ Canvas title1(const ArtSet& set) {
   base(c, 392);
   drawTitleText(c, "SKARVONEL", (kW - textWidth("SKARVONEL", 7)) / 2, 26, 7, pal::kOrange);
   centered(c, "an expedition into the deep stations", 152, pal::kCyan[4]);
-  c.blit(scaled(frameOf(find(set, "sprites/qd1.png"), 0), 2), 60, 392 - 168);
+  c.blit(scaled(frameOf(find(set, assets::heroPicture(1)), 0), 2), 60, 392 - 168);
   panel(c, 70, 420, 500, 40);
   centered(c, kPrompt, 432, pal::kYellow[4]);
   return c;
@@ -124,7 +111,7 @@ Canvas title1(const ArtSet& set) {
 Canvas title2(const ArtSet& set) {
   Canvas c(kW, kH);
   // A station corridor built from the game's own tiles.
-  const Picture& tiles = find(set, "tab1.png");
+  const Picture& tiles = find(set, assets::pic::tab1);
   for (int y = 0; y < kH; y += 48)
     for (int x = 0; x < kW; x += 48) {
       int k = 22 + int(hash3(x, y, 3) % 3);
@@ -138,15 +125,15 @@ Canvas title2(const ArtSet& set) {
         k = 46;
       c.blit(frameOf(tiles, k), x, y);
     }
-  const Picture& objects = find(set, "2plane.png");
+  const Picture& objects = find(set, assets::pic::plane2);
   c.blit(frameOf(objects, 1), 48, 288);
   c.blit(frameOf(objects, 7), 336, 288);
   c.blit(frameOf(objects, 3), 528, 288);
-  c.blit(frameOf(find(set, "tab4.png"), 4), 430, 288);
-  c.blit(frameOf(find(set, "sprites/qd9.png"), 0), 160, 252);
-  c.blit(frameOf(find(set, "sprites/weapon1.png"), 2), 210, 292);
-  c.blit(frameOf(find(set, "tab5.png"), 4), 0, 288);
-  c.blit(frameOf(find(set, "tab5.png"), 3), 240, 288);
+  c.blit(frameOf(find(set, assets::pic::tab4), 4), 430, 288);
+  c.blit(frameOf(find(set, assets::heroPicture(9)), 0), 160, 252);
+  c.blit(frameOf(find(set, assets::pic::weapon1), 2), 210, 292);
+  c.blit(frameOf(find(set, assets::pic::tab5), 4), 0, 288);
+  c.blit(frameOf(find(set, assets::pic::tab5), 3), 240, 288);
   panel(c, 60, 70, 520, 190);
   drawTitleText(c, "SKARVONEL", (kW - textWidth("SKARVONEL", 3)) / 2, 80, 3, pal::kOrange);
   const char* lines[] = {"Left, Right: walk      Up: jump", "Space: fire    Enter: give up",
@@ -227,14 +214,14 @@ Canvas mesh() {
 
 void addScreens(ArtSet& set) {
   Canvas t1 = title1(set), t2 = title2(set);
-  addSingle(set, "sprites/skarvonel.png", std::move(t1));
-  addSingle(set, "sprites/skarvonel2.png", std::move(t2));
-  addSingle(set, "sprites/load1.png", loading());
-  addSingle(set, "sprites/load2.png", savedNote());
-  addSingle(set, "sprites/load3.png", loadingFlicker());
-  addSingle(set, "sprites/exit.png", question(340, "Quit to the title screen?"));
-  addSingle(set, "sprites/exit2.png", question(580, "Quit SKARVONEL?"));
-  addSingle(set, "sprites/tile_setka.png", mesh());
+  addSingle(set, assets::pic::skarvonel, std::move(t1));
+  addSingle(set, assets::pic::skarvonel2, std::move(t2));
+  addSingle(set, assets::pic::load1, loading());
+  addSingle(set, assets::pic::load2, savedNote());
+  addSingle(set, assets::pic::load3, loadingFlicker());
+  addSingle(set, assets::pic::exit, question(assets::pic::exit.frameW, "Quit to the title screen?"));
+  addSingle(set, assets::pic::exit2, question(assets::pic::exit2.frameW, "Quit SKARVONEL?"));
+  addSingle(set, assets::pic::tile_setka, mesh());
 }
 
 }  // namespace art

@@ -14,6 +14,7 @@
 #include <functional>
 #include <future>
 
+#include "assets/asset_manifest.h"
 #include "effects.h"
 #include "tune.h"
 
@@ -24,7 +25,7 @@ namespace {
 constexpr float kQuality = 0.35f;  // Vorbis VBR quality
 constexpr int kSerialBase = 0x534b5600;
 
-// One sound file: its name, the peak it is normalised to (a fraction of
+// One sound file: its path in the manifest, the peak it is normalised to (a fraction of
 // full scale) and its recipe. The title tune is the one stereo file and is
 // made separately.
 struct Recipe {
@@ -35,24 +36,24 @@ struct Recipe {
 
 const std::vector<Recipe>& recipes() {
   static const std::vector<Recipe> kRecipes = {
-      {"boom.ogg", 0.42, effects::boom},
-      {"shag.ogg", 0.3, effects::footstep},
-      {"teleport.ogg", 0.45, effects::teleport},
-      {"intro.ogg", 0.34, nullptr},
-      {"prizemlenie.ogg", 0.45, effects::landing},
-      {"slowa1.ogg", 0.5, effects::voiceGo},
-      {"slowa2.ogg", 0.5, effects::voiceWeapon},
-      {"pushka1.ogg", 0.42, effects::cannon},
-      {"sound_weapon1.ogg", 0.22, [] { return effects::weaponShot(1); }},
-      {"sound_weapon2.ogg", 0.42, [] { return effects::weaponShot(2); }},
-      {"sound_weapon3.ogg", 0.5, [] { return effects::weaponShot(3); }},
-      {"sound_weapon4.ogg", 0.42, [] { return effects::weaponShot(4); }},
-      {"sound_weapon5.ogg", 0.45, [] { return effects::weaponShot(5); }},
-      {"exit.ogg", 0.4, effects::quitChime},
-      {"nogi1.ogg", 0.35, effects::monsterAnnounce},
-      {"nogi2.ogg", 0.4, effects::monsterFire},
-      {"chip.ogg", 0.4, effects::chip},
-      {"death.ogg", 0.45, effects::death},
+      {assets::snd::boom, 0.42, effects::boom},
+      {assets::snd::shag, 0.3, effects::footstep},
+      {assets::snd::teleport, 0.45, effects::teleport},
+      {assets::snd::intro, 0.34, nullptr},
+      {assets::snd::prizemlenie, 0.45, effects::landing},
+      {assets::snd::slowa1, 0.5, effects::voiceGo},
+      {assets::snd::slowa2, 0.5, effects::voiceWeapon},
+      {assets::snd::pushka1, 0.42, effects::cannon},
+      {assets::snd::sound_weapon1, 0.22, [] { return effects::weaponShot(1); }},
+      {assets::snd::sound_weapon2, 0.42, [] { return effects::weaponShot(2); }},
+      {assets::snd::sound_weapon3, 0.5, [] { return effects::weaponShot(3); }},
+      {assets::snd::sound_weapon4, 0.42, [] { return effects::weaponShot(4); }},
+      {assets::snd::sound_weapon5, 0.45, [] { return effects::weaponShot(5); }},
+      {assets::snd::exit, 0.4, effects::quitChime},
+      {assets::snd::nogi1, 0.35, effects::monsterAnnounce},
+      {assets::snd::nogi2, 0.4, effects::monsterFire},
+      {assets::snd::chip, 0.4, effects::chip},
+      {assets::snd::death, 0.45, effects::death},
   };
   return kRecipes;
 }
@@ -111,7 +112,7 @@ bool makeOgg(size_t index, std::string& bytes, std::string& error) {
   std::vector<const synth::Buffer*> pointers;
   for (const synth::Buffer& c : channels) pointers.push_back(&c);
   if (!encodeOgg(pointers, kSerialBase + int(index), bytes, error)) {
-    error = std::string(r.file) + ": " + error;
+    error = assets::fileName(r.file) + ": " + error;
     return false;
   }
   // Lossy coding moves short spikes up or down; an effect is coded a second
@@ -122,7 +123,7 @@ bool makeOgg(size_t index, std::string& bytes, std::string& error) {
     for (synth::Buffer& c : channels)
       for (float& v : c) v = float(v * (r.peak / coded));
     if (!encodeOgg(pointers, kSerialBase + int(index), bytes, error)) {
-      error = std::string(r.file) + ": " + error;
+      error = assets::fileName(r.file) + ": " + error;
       return false;
     }
   }
@@ -158,7 +159,7 @@ bool writeFile(const std::filesystem::path& path, const std::string& bytes, std:
 const std::vector<std::string>& soundFileNames() {
   static const std::vector<std::string> kNames = [] {
     std::vector<std::string> names;
-    for (const Recipe& r : recipes()) names.push_back(r.file);
+    for (const Recipe& r : recipes()) names.push_back(assets::fileName(r.file));
     return names;
   }();
   return kNames;
@@ -250,12 +251,14 @@ bool encodeOgg(const std::vector<const synth::Buffer*>& channels, int serial, st
 
 bool writeSounds(const std::string& gameDir, std::string& error) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(gameDir) / "sounds";
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec || !fs::is_directory(dir)) {
-    error = "cannot make the folder " + dir.string() + (ec ? ": " + ec.message() : "");
-    return false;
+  for (const std::string& name : sounds::soundFileNames()) {
+    const fs::path dir = (fs::path(gameDir) / name).parent_path();
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir)) {
+      error = "cannot make the folder " + dir.string() + (ec ? ": " + ec.message() : "");
+      return false;
+    }
   }
   // Each sound is rendered and encoded on its own thread; the files are
   // written afterwards in table order. Threads change nothing in the bytes.
@@ -275,7 +278,7 @@ bool writeSounds(const std::string& gameDir, std::string& error) {
   }
   if (!ok) return false;
   for (size_t i = 0; i < count; ++i) {
-    if (!sounds::writeFile(dir / sounds::soundFileNames()[i], bytes[i], error)) return false;
+    if (!sounds::writeFile(fs::path(gameDir) / sounds::soundFileNames()[i], bytes[i], error)) return false;
   }
   return true;
 }

@@ -6,8 +6,8 @@
 
 #include "synth.h"
 
-// Writes every sound of the game into gameDir/sounds/ (the folder is created
-// when it is missing): 44.1 kHz Ogg Vorbis, mono effects and a stereo title
+// Writes every sound of the asset manifest into gameDir (its folder is
+// created when it is missing): 44.1 kHz Ogg Vorbis, mono effects and a stereo title
 // tune, each peaking well below full scale so that several can overlap
 // without clipping. The output is deterministic: the same build writes
 // byte-identical files. Each file goes through a temporary file that is then
@@ -17,7 +17,8 @@ bool writeSounds(const std::string& gameDir, std::string& error);
 
 namespace sounds {
 
-// The file names that writeSounds makes, in the order of the game's sound table.
+// The files that writeSounds makes ("sounds/boom.ogg", ...), in the order of
+// the game's sound table.
 const std::vector<std::string>& soundFileNames();
 
 // Encodes channel buffers (one per channel, equal lengths, 44.1 kHz) as an

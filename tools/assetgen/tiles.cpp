@@ -16,7 +16,7 @@ using namespace kit;
 enum class Style { Tech, Ruins, Ice, Well, Lava };
 
 struct Theme {
-  const char* file;
+  const assets::Picture& file;
   Style style;
   Ramp wall;    // main wall material
   Ramp wall2;   // second material
@@ -308,15 +308,15 @@ Canvas tile(int k, const Theme& t) {
 }
 
 const Theme kThemes[] = {
-    {"tab1.png", Style::Tech, pal::kSteel, pal::kBlue, pal::kYellow, pal::kSlate, kDeepBlue, pal::kCyan,
+    {assets::pic::tab1, Style::Tech, pal::kSteel, pal::kBlue, pal::kYellow, pal::kSlate, kDeepBlue, pal::kCyan,
      pal::kMoss, pal::kBrick, pal::kBrown, pal::kWater, 1000},
-    {"tab1_2.png", Style::Ruins, kStone, pal::kBrown, pal::kGreen, kDeepGreen, kDeepBrown, pal::kCyan,
+    {assets::pic::tab1_2, Style::Ruins, kStone, pal::kBrown, pal::kGreen, kDeepGreen, kDeepBrown, pal::kCyan,
      pal::kGreen, pal::kSand, pal::kBrown, pal::kWater, 2000},
-    {"tab1_tovel.png", Style::Ice, pal::kIce, pal::kSteel, kSnow, kDeepBlue, pal::kSlate, pal::kCyan, kSnow,
+    {assets::pic::tab1_tovel, Style::Ice, pal::kIce, pal::kSteel, kSnow, kDeepBlue, pal::kSlate, pal::kCyan, kSnow,
      pal::kSteel, pal::kSlate, pal::kIce, 3000},
-    {"tab1_brunnvak.png", Style::Well, pal::kBrick, pal::kBrown, pal::kSand, kDeepBrown, pal::kSlate,
+    {assets::pic::tab1_brunnvak, Style::Well, pal::kBrick, pal::kBrown, pal::kSand, kDeepBrown, pal::kSlate,
      pal::kYellow, pal::kMoss, pal::kSand, pal::kBrown, pal::kWater, 4000},
-    {"tab1_pelzo.png", Style::Lava, pal::kBasalt, pal::kSteel, pal::kLava, kDeepRed, pal::kBasalt, pal::kLava,
+    {assets::pic::tab1_pelzo, Style::Lava, pal::kBasalt, pal::kSteel, pal::kLava, kDeepRed, pal::kBasalt, pal::kLava,
      pal::kLava, pal::kSteel, pal::kBasalt, pal::kLava, 5000},
 };
 

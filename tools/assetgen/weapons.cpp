@@ -236,17 +236,17 @@ void addWeapons(ArtSet& set) {
   for (int f = 0; f < 3; ++f) w4r.push_back(weapon4(f)), w4.push_back(w4r.back().mirrored());
   for (int f = 0; f < 8; ++f) boom.push_back(explosion(f));
   for (int k = 0; k < 8; ++k) bullets.push_back(bullet(k));
-  addSheet(set, "sprites/weapon1.png", w1);
-  addSingle(set, "sprites/weapon2.png", weapon2());
-  addSheet(set, "sprites/weapon3.png", w3);
-  addSheet(set, "sprites/weapon3r.png", w3r);
-  addSheet(set, "sprites/weapon4.png", w4);
-  addSheet(set, "sprites/weapon4r.png", w4r);
-  addSingle(set, "sprites/weapon5.png", weapon5().mirrored());
-  addSingle(set, "sprites/weapon5r.png", weapon5());
-  addSheet(set, "sprites/qd_boom.png", boom);
-  addSheet(set, "nogi_pulya.png", bullets);
-  addSingle(set, "sprites/monsters/qd_pucha1_puli.png", shell());
+  addSheet(set, assets::pic::weapon1, w1);
+  addSingle(set, assets::pic::weapon2, weapon2());
+  addSheet(set, assets::pic::weapon3, w3);
+  addSheet(set, assets::pic::weapon3r, w3r);
+  addSheet(set, assets::pic::weapon4, w4);
+  addSheet(set, assets::pic::weapon4r, w4r);
+  addSingle(set, assets::pic::weapon5, weapon5().mirrored());
+  addSingle(set, assets::pic::weapon5r, weapon5());
+  addSheet(set, assets::pic::qd_boom, boom);
+  addSheet(set, assets::pic::nogi_pulya, bullets);
+  addSingle(set, assets::pic::qd_pucha1_puli, shell());
 }
 
 }  // namespace art

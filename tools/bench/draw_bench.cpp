@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/asset_manifest.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
 
@@ -50,15 +51,18 @@ SDL_Surface* surfaceOf(const plat::Image& im, int frame) {
 // Every layer of every cell with frames spread over the sheets, the hero,
 // the black frame round the grid, the HUD, and sprites cut by each edge.
 std::vector<Draw> busyList(plat::Platform& p) {
-  const int32_t tab = p.LoadAnimImage("tab1.png", 48, 48, 0, 64);
-  const int32_t tab3 = p.LoadAnimImage("2plane.png", 48, 48, 0, 64);
-  const int32_t tab4 = p.LoadAnimImage("tab4.png", 48, 48, 0, 64);
-  const int32_t tab5 = p.LoadAnimImage("tab5.png", 48, 48, 0, 64);
-  const int32_t hero = p.LoadImage("sprites/qd1.png");
-  const int32_t black = p.LoadImage("sprites/tile_black.png");
-  const int32_t gauge = p.LoadImage("sprites/qd_indicator.png");
-  const int32_t segment = p.LoadImage("sprites/qd_indicator_green.png");
-  const int32_t chip = p.LoadImage("sprites/level/qd_chip.png");
+  auto load = [&](const assets::Picture& f) {
+    return f.frames == 1 ? p.LoadImage(f.path) : p.LoadAnimImage(f.path, f.frameW, f.frameH, 0, f.frames);
+  };
+  const int32_t tab = load(assets::pic::tab1);
+  const int32_t tab3 = load(assets::pic::plane2);
+  const int32_t tab4 = load(assets::pic::tab4);
+  const int32_t tab5 = load(assets::pic::tab5);
+  const int32_t hero = load(assets::heroPicture(1));
+  const int32_t black = load(assets::pic::tile_black);
+  const int32_t gauge = load(assets::pic::qd_indicator);
+  const int32_t segment = load(assets::pic::qd_indicator_green);
+  const int32_t chip = load(assets::pic::qd_chip);
   for (int32_t h : {tab, tab3, tab4, tab5, hero, black, gauge, segment, chip}) {
     if (h == 0) {
       std::fprintf(stderr, "draw_bench: the game folder lacks a sheet\n");
