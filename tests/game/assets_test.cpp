@@ -1,19 +1,23 @@
-// The built game folder: every picture loads with its frame grid, the frames
-// the game and the editor rely on are opaque or clear as they must be, the
-// committed room files are well formed and hold the hero at the start, and assetgen
-// writes the same bytes on every run and fails cleanly on a bad folder.
+// The built game folder: every picture of the manifest loads with its frame
+// grid and nothing else is there, the frames the game and the editor rely on
+// are opaque or clear as they must be, the committed room files are well
+// formed and hold the hero at the start, and assetgen writes the same bytes
+// on every run, refuses pictures that differ from the manifest and fails
+// cleanly on a bad folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "art.h"
 #include "assets/asset_manifest.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
@@ -268,6 +272,51 @@ TEST(Assetgen, FailsCleanlyWhenTheFolderCannotBeMade) {
   testsupport::writeWholeFile(dir.file("plain"), "not a folder");
   EXPECT_NE(runAssetgen("\"" + dir.file("plain") + "/game\""), 0);
   EXPECT_NE(runAssetgen(""), 0) << "no folder given";
+}
+
+// assetgen refuses to write a set of pictures that differs from the manifest.
+TEST(Assetgen, ChecksWhatItDrawsAgainstTheManifest) {
+  // Blank pictures in every listed grid: the set the manifest asks for.
+  art::ArtSet listed;
+  auto add = [&](const assets::Picture& file) {
+    if (file.frames == 1)
+      art::addSingle(listed, file, art::Canvas(file.frameW, file.frameH));
+    else
+      art::addSheet(listed, file, std::vector<art::Canvas>(size_t(file.frames), art::Canvas(file.frameW, file.frameH)));
+  };
+  for (const assets::Picture* file : assets::kPictures) add(*file);
+  for (const assets::Picture& file : assets::kHero) add(file);
+  std::string error;
+  ASSERT_TRUE(art::matchesManifest(listed, error)) << error;
+
+  const std::string weapon3 = assets::fileName(assets::pic::weapon3.path);
+  auto at = [](art::ArtSet& set, const std::string& path) -> art::Picture& {
+    return *std::find_if(set.begin(), set.end(), [&](const art::Picture& p) { return p.path == path; });
+  };
+  struct Case {
+    const char* what;
+    std::function<void(art::ArtSet&)> spoil;
+    std::string blamed;  // the path the message names
+  };
+  const Case cases[] = {
+      {"a picture left out", [&](art::ArtSet& s) { s.erase(s.begin() + 3); },
+       assets::fileName(assets::kPictures[3]->path)},
+      {"a picture drawn twice", [&](art::ArtSet& s) { s.push_back(at(s, weapon3)); }, weapon3},
+      {"a frame one pixel wider", [&](art::ArtSet& s) { at(s, weapon3).frameW += 1; }, weapon3},
+      {"a frame missing", [&](art::ArtSet& s) { at(s, weapon3).frames -= 1; }, weapon3},
+      {"the sheet laid out in another grid",
+       [&](art::ArtSet& s) { at(s, weapon3).image = art::Canvas(38 * 2, 45 * 2); }, weapon3},
+      {"a picture the manifest does not list",
+       [&](art::ArtSet& s) { art::addSingle(s, {"sprites\\stray.png", 4, 4, 1}, art::Canvas(4, 4)); },
+       "sprites/stray.png"},
+  };
+  for (const Case& c : cases) {
+    art::ArtSet set = listed;
+    c.spoil(set);
+    error.clear();
+    EXPECT_FALSE(art::matchesManifest(set, error)) << c.what;
+    EXPECT_NE(error.find(c.blamed), std::string::npos) << c.what << ": " << error;
+  }
 }
 
 }  // namespace

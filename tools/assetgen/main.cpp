@@ -1,137 +1,17 @@
 // assetgen: writes the game folder's pictures, sounds and empty state
 // folders (the room files come from the repository's worlds folder), or
-// renders contact sheets of every picture for review.
+// the review pictures.
 //
 //   assetgen GAME_DIR                             write the game folder
-//   assetgen --contact-sheets OUT_DIR WORLDS_DIR  contact sheets and composed screens
-#include <algorithm>
+//   assetgen --contact-sheets OUT_DIR WORLDS_DIR  contact sheets and pictures of the game
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "art.h"
-#include "contact.h"
-#include "png_out.h"
-#include "sounds.h"
-
-namespace fs = std::filesystem;
-
-namespace art {
-
-void addSingle(ArtSet& set, const assets::Picture& file, Canvas image) {
-  Picture p;
-  p.path = assets::fileName(file.path);
-  p.frameW = image.w();
-  p.frameH = image.h();
-  p.frames = 1;
-  p.image = std::move(image);
-  set.push_back(std::move(p));
-}
-
-void addSheet(ArtSet& set, const assets::Picture& file, const std::vector<Canvas>& frames) {
-  Picture p;
-  p.path = assets::fileName(file.path);
-  p.frameW = frames.at(0).w();
-  p.frameH = frames.at(0).h();
-  p.frames = int(frames.size());
-  p.image = makeSheet(frames, p.frames == 64 ? 8 : p.frames);
-  set.push_back(std::move(p));
-}
-
-const Picture& find(const ArtSet& set, const assets::Picture& file) {
-  const std::string path = assets::fileName(file.path);
-  for (const Picture& p : set)
-    if (p.path == path) return p;
-  static const Picture kNone{};
-  return kNone;
-}
-
-Canvas frameOf(const Picture& p, int k) {
-  if (p.frameW == 0) return Canvas(48, 48);
-  const int cols = p.image.w() / p.frameW;
-  return p.image.crop((k % cols) * p.frameW, (k / cols) * p.frameH, p.frameW, p.frameH);
-}
-
-bool matchesManifest(const ArtSet& set, std::string& error) {
-  size_t listed = 0;
-  auto check = [&](const assets::Picture& file) {
-    ++listed;
-    const std::string path = assets::fileName(file.path);
-    const auto drawn = std::count_if(set.begin(), set.end(), [&](const Picture& p) { return p.path == path; });
-    if (drawn != 1) {
-      error = path + (drawn == 0 ? ": listed but not drawn" : ": drawn more than once");
-      return false;
-    }
-    const Picture& p = find(set, file);
-    if (p.frameW != file.frameW || p.frameH != file.frameH || p.frames != file.frames ||
-        p.image.w() != file.fileW() || p.image.h() != file.fileH()) {
-      error = path + ": drawn as " + std::to_string(p.frames) + " frames of " + std::to_string(p.frameW) +
-              " x " + std::to_string(p.frameH) + ", listed as " + std::to_string(file.frames) + " of " +
-              std::to_string(file.frameW) + " x " + std::to_string(file.frameH);
-      return false;
-    }
-    return true;
-  };
-  for (const assets::Picture* file : assets::kPictures)
-    if (!check(*file)) return false;
-  for (const assets::Picture& file : assets::kHero)
-    if (!check(file)) return false;
-  if (set.size() != listed) {
-    for (const Picture& p : set) {
-      bool known = false;
-      for (const assets::Picture* file : assets::kPictures) known |= assets::fileName(file->path) == p.path;
-      for (const assets::Picture& file : assets::kHero) known |= assets::fileName(file.path) == p.path;
-      if (!known) {
-        error = p.path + ": drawn but not in the asset manifest";
-        break;
-      }
-    }
-    return false;
-  }
-  return true;
-}
-
-ArtSet drawEverything() {
-  ArtSet set;
-  addHero(set);
-  addTiles(set);
-  addObjects(set);
-  addOccupants(set);
-  addForeground(set);
-  addWeapons(set);
-  addHud(set);
-  addScreens(set);
-  addEditorArt(set);
-  return set;
-}
-
-}  // namespace art
+#include "game_folder.h"
+#include "review.h"
 
 namespace {
-
-bool makeDir(const fs::path& dir, std::string& error) {
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec || !fs::is_directory(dir)) {
-    error = dir.string() + ": cannot create the folder (" + ec.message() + ")";
-    return false;
-  }
-  return true;
-}
-
-// The folders of the manifest, then every picture and sound. Nothing is
-// written when the drawn pictures differ from the manifest.
-bool writeGameDir(const std::string& gameDir, std::string& error) {
-  const art::ArtSet set = art::drawEverything();
-  if (!art::matchesManifest(set, error)) return false;
-  const fs::path root(gameDir);
-  if (!makeDir(root, error)) return false;
-  for (const char* sub : assets::kFolders)
-    if (!makeDir(root / assets::fileName(sub), error)) return false;
-  for (const art::Picture& p : set)
-    if (!art::pngOut((root / p.path).string(), p.image, error)) return false;
-  return writeSounds(gameDir, error);
-}
 
 int usage() {
   std::fprintf(stderr,
@@ -144,16 +24,15 @@ int usage() {
 
 int main(int argc, char** argv) {
   std::string error;
+  bool done = false;
   if (argc == 4 && std::string(argv[1]) == "--contact-sheets") {
-    if (!makeDir(argv[2], error) ||
-        !art::writeContactSheets(art::drawEverything(), argv[3], argv[2], error)) {
-      std::fprintf(stderr, "assetgen: %s\n", error.c_str());
-      return 1;
-    }
-    return 0;
+    done = review::writeReview(argv[2], argv[3], error);
+  } else if (argc == 2 && argv[1][0] != '-') {
+    done = folder::writeGameFolder(art::drawEverything(), argv[1], error);
+  } else {
+    return usage();
   }
-  if (argc != 2 || argv[1][0] == '-') return usage();
-  if (!writeGameDir(argv[1], error)) {
+  if (!done) {
     std::fprintf(stderr, "assetgen: %s\n", error.c_str());
     return 1;
   }

@@ -23,6 +23,9 @@ struct Picture {
 };
 using ArtSet = std::vector<Picture>;
 
+// Every picture of the game, drawn: the modules below in turn.
+ArtSet drawEverything();
+
 // Adds a one-frame picture.
 void addSingle(ArtSet& set, const assets::Picture& file, Canvas image);
 // Adds a sheet: 64-frame sheets as 8 x 8 frames, every other sheet as one row.
