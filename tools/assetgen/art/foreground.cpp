@@ -6,6 +6,7 @@
 // walk behind), and the editor's hit shape for foreground painting.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "art.h"
 #include "look.h"
@@ -156,137 +157,76 @@ void frontPipe(Canvas& c, const Ramp& r, bool vertical) {
     c.hline(0, 47, 1, pal::kInk), c.hline(0, 47, 14, pal::kInk);
 }
 
-Canvas foregroundFrame(int k) {
-  Canvas c(48, 48);
-  const Look& l = lookOf(0);
-  switch (k) {
-    case 0:
-      break;
-    case 1:
-      marker(c, true);
-      break;
-    case 2:
-      marker(c, false);
-      break;
-    case 3:
-      grass(c, pal::kGreen, 1, 10);
-      break;
-    case 4:
-      grass(c, pal::kGreen, 2, 18);
-      break;
-    case 5:
-      grass(c, pal::kMoss, 3, 12);
-      break;
-    case 6:
-      leaves(c, pal::kGreen, 4, false);
-      break;
-    case 7:
-      leaves(c, pal::kGreen, 5, true);
-      break;
-    case 8:
-      hangingVines(c, pal::kGreen, 6);
-      break;
-    case 9:
-      pillar(c, pal::kSteel);
-      break;
-    case 10:
+// What frames 0..37 of the foreground sheet show: entry k draws frame k.
+using ForegroundArt = void (*)(Canvas& c, const Look& l);
+constexpr ForegroundArt kForegroundFrames[] = {
+    [](Canvas&, const Look&) {},  // 0: clear, drawn in every empty cell
+    [](Canvas& c, const Look&) { marker(c, true); },  // 1
+    [](Canvas& c, const Look&) { marker(c, false); },  // 2
+    [](Canvas& c, const Look&) { grass(c, pal::kGreen, 1, 10); },  // 3
+    [](Canvas& c, const Look&) { grass(c, pal::kGreen, 2, 18); },  // 4
+    [](Canvas& c, const Look&) { grass(c, pal::kMoss, 3, 12); },  // 5
+    [](Canvas& c, const Look&) { leaves(c, pal::kGreen, 4, false); },  // 6
+    [](Canvas& c, const Look&) { leaves(c, pal::kGreen, 5, true); },  // 7
+    [](Canvas& c, const Look&) { hangingVines(c, pal::kGreen, 6); },  // 8
+    [](Canvas& c, const Look&) { pillar(c, pal::kSteel); },  // 9
+    [](Canvas& c, const Look&) {  // 10
       pillar(c, Ramp{{hex(0x1c2018), hex(0x343a2c), hex(0x555c44), hex(0x7c8460), hex(0xaab08a)}});
-      break;
-    case 11:
-      bars(c, pal::kSteel);
-      break;
-    case 12:
-      kit::metalPlate(c, pal::kSteel, 0, 1000);
-      break;
-    case 13:
-      fence(c, pal::kSteel);
-      break;
-    case 14:
-      frontPipe(c, pal::kSteel, false);
-      break;
-    case 15:
-      frontPipe(c, pal::kSteel, true);
-      break;
-    case 16:
-      scenery::railing(c, l, 0);
-      break;
-    case 17:
-      scenery::railing(c, l, 1);
-      break;
-    case 18:
-      scenery::railing(c, l, 2);
-      break;
-    case 19:
-      dust(c, pal::kSteel[3], 7, 6);
-      break;
-    case 20:
-      lightBeam(c, pal::kYellow[4]);
-      break;
-    case 21:
-      cobweb(c);
-      break;
-    case 22:
+    },
+    [](Canvas& c, const Look&) { bars(c, pal::kSteel); },  // 11
+    [](Canvas& c, const Look&) { kit::metalPlate(c, pal::kSteel, 0, 1000); },  // 12
+    [](Canvas& c, const Look&) { fence(c, pal::kSteel); },  // 13
+    [](Canvas& c, const Look&) { frontPipe(c, pal::kSteel, false); },  // 14
+    [](Canvas& c, const Look&) { frontPipe(c, pal::kSteel, true); },  // 15
+    [](Canvas& c, const Look& l) { scenery::railing(c, l, 0); },  // 16
+    [](Canvas& c, const Look& l) { scenery::railing(c, l, 1); },  // 17
+    [](Canvas& c, const Look& l) { scenery::railing(c, l, 2); },  // 18
+    [](Canvas& c, const Look&) { dust(c, pal::kSteel[3], 7, 6); },  // 19
+    [](Canvas& c, const Look&) { lightBeam(c, pal::kYellow[4]); },  // 20
+    [](Canvas& c, const Look&) { cobweb(c); },  // 21
+    [](Canvas& c, const Look&) {  // 22
       cobweb(c);
       c = c.mirrored();
-      break;
-    case 23:
-      stalactites(c, pal::kBasalt, 9);
-      break;
-    case 24:
-      stalactites(c, pal::kIce, 10);
-      break;
-    case 25:
-      rubble(c, pal::kSteel, 11);
-      break;
-    case 26:
-      rubble(c, pal::kBrown, 12);
-      break;
-    case 27:
-      scenery::chain(c, l);
-      break;
-    case 28:
-      scenery::cables(c, l);
-      break;
-    case 29:
-      bars(c, pal::kBrown);
-      break;
-    case 30:
-      grass(c, pal::kIce, 13, 8);
-      break;
-    case 31:
-      grass(c, pal::kLava, 14, 8);
-      break;
-    case 32:
-      hangingVines(c, pal::kMoss, 15);
-      break;
-    case 33:
-      pillar(c, pal::kBrick);
-      break;
-    case 34:
-      pillar(c, pal::kIce);
-      break;
-    case 35:
+    },
+    [](Canvas& c, const Look&) { stalactites(c, pal::kBasalt, 9); },  // 23
+    [](Canvas& c, const Look&) { stalactites(c, pal::kIce, 10); },  // 24
+    [](Canvas& c, const Look&) { rubble(c, pal::kSteel, 11); },  // 25
+    [](Canvas& c, const Look&) { rubble(c, pal::kBrown, 12); },  // 26
+    [](Canvas& c, const Look& l) { scenery::chain(c, l); },  // 27
+    [](Canvas& c, const Look& l) { scenery::cables(c, l); },  // 28
+    [](Canvas& c, const Look&) { bars(c, pal::kBrown); },  // 29
+    [](Canvas& c, const Look&) { grass(c, pal::kIce, 13, 8); },  // 30
+    [](Canvas& c, const Look&) { grass(c, pal::kLava, 14, 8); },  // 31
+    [](Canvas& c, const Look&) { hangingVines(c, pal::kMoss, 15); },  // 32
+    [](Canvas& c, const Look&) { pillar(c, pal::kBrick); },  // 33
+    [](Canvas& c, const Look&) { pillar(c, pal::kIce); },  // 34
+    [](Canvas& c, const Look&) {  // 35
       kit::stones(c, Ramp{{hex(0x1c2018), hex(0x343a2c), hex(0x555c44), hex(0x7c8460), hex(0xaab08a)}},
                   pal::kSlate, 1);
-      break;
-    case 36:
-      dust(c, pal::kGreen[2], 16, 5);
-      break;
-    case 37:
-      dust(c, pal::kLava[3], 17, 5);
-      break;
-    default:
-      // 38..63: more grass, leaves and rubble in other seeds and colours.
-      if (k % 4 == 0)
-        grass(c, k % 8 ? pal::kGreen : pal::kMoss, k, 8 + k % 10);
-      else if (k % 4 == 1)
-        leaves(c, k % 8 == 1 ? pal::kGreen : pal::kMoss, k, k % 3 == 0);
-      else if (k % 4 == 2)
-        rubble(c, k % 8 == 2 ? pal::kSteel : pal::kBasalt, k);
-      else
-        hangingVines(c, k % 8 == 3 ? pal::kGreen : pal::kMoss, k);
-      break;
-  }
+    },
+    [](Canvas& c, const Look&) { dust(c, pal::kGreen[2], 16, 5); },  // 36
+    [](Canvas& c, const Look&) { dust(c, pal::kLava[3], 17, 5); },  // 37
+};
+constexpr int kTabled = int(std::size(kForegroundFrames));
+
+// Frames 38..63: more grass, leaves, rubble and vines in other seeds and colours.
+void moreGrowth(Canvas& c, int k) {
+  if (k % 4 == 0)
+    grass(c, k % 8 ? pal::kGreen : pal::kMoss, k, 8 + k % 10);
+  else if (k % 4 == 1)
+    leaves(c, k % 8 == 1 ? pal::kGreen : pal::kMoss, k, k % 3 == 0);
+  else if (k % 4 == 2)
+    rubble(c, k % 8 == 2 ? pal::kSteel : pal::kBasalt, k);
+  else
+    hangingVines(c, k % 8 == 3 ? pal::kGreen : pal::kMoss, k);
+}
+
+Canvas foregroundFrame(int k) {
+  Canvas c(48, 48);
+  if (k < kTabled)
+    kForegroundFrames[k](c, lookOf(0));
+  else
+    moreGrowth(c, k);
   return c;
 }
 

@@ -285,191 +285,109 @@ void worldBlock(Canvas& c, const Look& l, int p) {
 
 namespace {
 
-Canvas objectFrame(int k, int world) {
-  using namespace obj;
-  namespace sc = scenery;
-  const Look& l = lookOf(world);
-  Canvas c(48, 48);
-  switch (k) {
-    case 0:
-      break;
-    case 1:
-    case 2:
-      teleporter(c, l, k - 1);
-      break;
-    case 3:
-    case 4:
-      exitDoor(c, l, k - 3);
-      break;
-    case 5:
-    case 6:
-      weaponPickup(c, l, k - 5);
-      break;
-    case 7:
-    case 8:
-      chip(c, l, k - 7);
-      break;
-    case 9:
-    case 10:
-      beaconBox(c, l, k == 10);
-      break;
-    case 11:
-    case 12:
-      powerBlock(c, l, k == 12);
-      break;
-    case 13:
-      barrel(c, l);
-      break;
-    case 14:
-      smallCrate(c, l);
-      break;
-    case 15:
-      cannon(c, l);
-      break;
-    case 16:
-      tank(c, l);
-      break;
-    case 17:
+using namespace obj;
+namespace sc = scenery;
+
+// What each frame of an object sheet shows: entry k draws frame k.
+using ObjectArt = void (*)(Canvas& c, const Look& l, int world);
+constexpr ObjectArt kObjectFrames[64] = {
+    [](Canvas&, const Look&, int) {},  // 0: clear, drawn in every empty cell
+    [](Canvas& c, const Look& l, int) { teleporter(c, l, 0); },  // 1
+    [](Canvas& c, const Look& l, int) { teleporter(c, l, 1); },  // 2
+    [](Canvas& c, const Look& l, int) { exitDoor(c, l, 0); },  // 3
+    [](Canvas& c, const Look& l, int) { exitDoor(c, l, 1); },  // 4
+    [](Canvas& c, const Look& l, int) { weaponPickup(c, l, 0); },  // 5
+    [](Canvas& c, const Look& l, int) { weaponPickup(c, l, 1); },  // 6
+    [](Canvas& c, const Look& l, int) { chip(c, l, 0); },  // 7
+    [](Canvas& c, const Look& l, int) { chip(c, l, 1); },  // 8
+    [](Canvas& c, const Look& l, int) { beaconBox(c, l, false); },  // 9
+    [](Canvas& c, const Look& l, int) { beaconBox(c, l, true); },  // 10
+    [](Canvas& c, const Look& l, int) { powerBlock(c, l, false); },  // 11
+    [](Canvas& c, const Look& l, int) { powerBlock(c, l, true); },  // 12
+    [](Canvas& c, const Look& l, int) { barrel(c, l); },  // 13
+    [](Canvas& c, const Look& l, int) { smallCrate(c, l); },  // 14
+    [](Canvas& c, const Look& l, int) { cannon(c, l); },  // 15
+    [](Canvas& c, const Look& l, int) { tank(c, l); },  // 16
+    [](Canvas& c, const Look& l, int) {  // 17
       cannon(c, l);
       c = c.flipped();
-      break;
-    case 18:
-      sc::wallLamp(c, l);
-      break;
-    case 19:
-      sc::monitor(c, l, 0);
-      break;
-    case 20:
-      sc::monitor(c, l, 1);
-      break;
-    case 21:
-      sc::sign(c, l, "B-1", l.accent);
-      break;
-    case 22:
-      sc::arrowSign(c, l, true);
-      break;
-    case 23:
-      sc::arrowSign(c, l, false);
-      break;
-    case 24:
-      sc::valve(c, l);
-      break;
-    case 25:
-      sc::fan(c, l, 0);
-      break;
-    case 26:
-      sc::plant(c, l, 0);
-      break;
-    case 27:
-      sc::boxes(c, l);
-      break;
-    case 28:
-      sc::barrels(c, l);
-      break;
-    case 29:
-      sc::locker(c, l);
-      break;
-    case 30:
-      sc::rack(c, l, 5);
-      break;
-    case 31:
-      sc::antenna(c, l);
-      break;
-    case 32:
-      sc::chain(c, l);
-      break;
-    case 33:
-      sc::ladder(c, l);
-      break;
-    case 34:
-      sc::console(c, l);
-      break;
-    case 35:
-      sc::extinguisher(c, l);
-      break;
-    case 36:
-      sc::bones(c, l);
-      break;
-    case 37:
-      sc::cables(c, l);
-      break;
-    case 38:
-      sc::floorLight(c, l);
-      break;
-    case 39:
-      sc::pipeRun(c, l, 0);
-      break;
-    case 40:
-      sc::pipeRun(c, l, 1);
-      break;
-    case 41:
-      sc::poster(c, l, 0);
-      break;
-    case 42:
-      checkpoint(c, l);
-      break;
-    case 43:
-      sc::poster(c, l, 1);
-      break;
-    case 44:
-      sc::sign(c, l, "LAB", l.glow);
-      break;
-    case 45:
-      exitDoor(c, l, 2);
-      break;
-    case 46:
-      sc::plant(c, l, 1);
-      break;
-    case 47:
-      sc::rack(c, l, 9);
-      break;
-    case 48:
-    case 49:
-    case 50:
+    },
+    [](Canvas& c, const Look& l, int) { sc::wallLamp(c, l); },  // 18
+    [](Canvas& c, const Look& l, int) { sc::monitor(c, l, 0); },  // 19
+    [](Canvas& c, const Look& l, int) { sc::monitor(c, l, 1); },  // 20
+    [](Canvas& c, const Look& l, int) { sc::sign(c, l, "B-1", l.accent); },  // 21
+    [](Canvas& c, const Look& l, int) { sc::arrowSign(c, l, true); },  // 22
+    [](Canvas& c, const Look& l, int) { sc::arrowSign(c, l, false); },  // 23
+    [](Canvas& c, const Look& l, int) { sc::valve(c, l); },  // 24
+    [](Canvas& c, const Look& l, int) { sc::fan(c, l, 0); },  // 25
+    [](Canvas& c, const Look& l, int) { sc::plant(c, l, 0); },  // 26
+    [](Canvas& c, const Look& l, int) { sc::boxes(c, l); },  // 27
+    [](Canvas& c, const Look& l, int) { sc::barrels(c, l); },  // 28
+    [](Canvas& c, const Look& l, int) { sc::locker(c, l); },  // 29
+    [](Canvas& c, const Look& l, int) { sc::rack(c, l, 5); },  // 30
+    [](Canvas& c, const Look& l, int) { sc::antenna(c, l); },  // 31
+    [](Canvas& c, const Look& l, int) { sc::chain(c, l); },  // 32
+    [](Canvas& c, const Look& l, int) { sc::ladder(c, l); },  // 33
+    [](Canvas& c, const Look& l, int) { sc::console(c, l); },  // 34
+    [](Canvas& c, const Look& l, int) { sc::extinguisher(c, l); },  // 35
+    [](Canvas& c, const Look& l, int) { sc::bones(c, l); },  // 36
+    [](Canvas& c, const Look& l, int) { sc::cables(c, l); },  // 37
+    [](Canvas& c, const Look& l, int) { sc::floorLight(c, l); },  // 38
+    [](Canvas& c, const Look& l, int) { sc::pipeRun(c, l, 0); },  // 39
+    [](Canvas& c, const Look& l, int) { sc::pipeRun(c, l, 1); },  // 40
+    [](Canvas& c, const Look& l, int) { sc::poster(c, l, 0); },  // 41
+    [](Canvas& c, const Look& l, int) { checkpoint(c, l); },  // 42
+    [](Canvas& c, const Look& l, int) { sc::poster(c, l, 1); },  // 43
+    [](Canvas& c, const Look& l, int) { sc::sign(c, l, "LAB", l.glow); },  // 44
+    [](Canvas& c, const Look& l, int) { exitDoor(c, l, 2); },  // 45
+    [](Canvas& c, const Look& l, int) { sc::plant(c, l, 1); },  // 46
+    [](Canvas& c, const Look& l, int) { sc::rack(c, l, 9); },  // 47
+    [](Canvas& c, const Look& l, int world) {  // 48
       if (world == 1)
-        worldBlock(c, l, k - 48);
+        worldBlock(c, l, 0);
       else
-        sc::railing(c, l, k - 48);
-      break;
-    case 51:
-      sc::sign(c, l, "ALERT", l.warm);
-      break;
-    case 52:
-      sc::fan(c, l, 1);
-      break;
-    case 53:
-      sc::vines(c, l, 3);
-      break;
-    case 54:
-      sc::icicles(c, l, 4);
-      break;
-    case 55:
-      sc::mushrooms(c, l, false);
-      break;
-    case 56:
-      sc::crystalCluster(c, l, false);
-      break;
-    case 57:
-      sc::sign(c, l, "B-2", l.accent);
-      break;
-    case 58:
-      sc::monitor(c, l, 2);
-      break;
-    case 59:
-    case 60:
-      sc::torch(c, l, k - 59);
-      break;
-    case 61:
-    case 62:
+        sc::railing(c, l, 0);
+    },
+    [](Canvas& c, const Look& l, int world) {  // 49
       if (world == 1)
-        sc::mushrooms(c, l, k == 62);
+        worldBlock(c, l, 1);
       else
-        sc::crystalCluster(c, l, k == 62);
-      break;
-    case 63:
-      sc::sign(c, l, "SKV", l.glow);
-      break;
-  }
+        sc::railing(c, l, 1);
+    },
+    [](Canvas& c, const Look& l, int world) {  // 50
+      if (world == 1)
+        worldBlock(c, l, 2);
+      else
+        sc::railing(c, l, 2);
+    },
+    [](Canvas& c, const Look& l, int) { sc::sign(c, l, "ALERT", l.warm); },  // 51
+    [](Canvas& c, const Look& l, int) { sc::fan(c, l, 1); },  // 52
+    [](Canvas& c, const Look& l, int) { sc::vines(c, l, 3); },  // 53
+    [](Canvas& c, const Look& l, int) { sc::icicles(c, l, 4); },  // 54
+    [](Canvas& c, const Look& l, int) { sc::mushrooms(c, l, false); },  // 55
+    [](Canvas& c, const Look& l, int) { sc::crystalCluster(c, l, false); },  // 56
+    [](Canvas& c, const Look& l, int) { sc::sign(c, l, "B-2", l.accent); },  // 57
+    [](Canvas& c, const Look& l, int) { sc::monitor(c, l, 2); },  // 58
+    [](Canvas& c, const Look& l, int) { sc::torch(c, l, 0); },  // 59
+    [](Canvas& c, const Look& l, int) { sc::torch(c, l, 1); },  // 60
+    [](Canvas& c, const Look& l, int world) {  // 61
+      if (world == 1)
+        sc::mushrooms(c, l, false);
+      else
+        sc::crystalCluster(c, l, false);
+    },
+    [](Canvas& c, const Look& l, int world) {  // 62
+      if (world == 1)
+        sc::mushrooms(c, l, true);
+      else
+        sc::crystalCluster(c, l, true);
+    },
+    [](Canvas& c, const Look& l, int) { sc::sign(c, l, "SKV", l.glow); },  // 63
+};
+
+Canvas objectFrame(int k, int world) {
+  Canvas c(48, 48);
+  kObjectFrames[k](c, lookOf(world), world);
   return c;
 }
 

@@ -4,6 +4,7 @@
 // World 1's frames 20 and 21 are force curtains: the hero walks through them
 // there, shots do not.
 #include <cmath>
+#include <iterator>
 
 #include "art.h"
 #include "tilekit.h"
@@ -125,17 +126,13 @@ void backMain(Canvas& c, const Theme& t, int variant) {
   }
 }
 
-Canvas tile(int k, const Theme& t) {
-  Canvas c(kT, kT);
-  const uint32_t s = t.seed + k * 131;
-  switch (k) {
-    case 0:
-      fill(c, t, 0);
-      break;
-    case 1:
-      floorTop(c, t, s);
-      break;
-    case 2:
+// What frames 0..49 of a tile sheet show in a world's theme: entry k draws
+// frame k with the frame's seed `s`.
+using TileArt = void (*)(Canvas& c, const Theme& t, uint32_t s);
+constexpr TileArt kTileFrames[] = {
+    [](Canvas& c, const Theme& t, uint32_t) { fill(c, t, 0); },  // 0
+    [](Canvas& c, const Theme& t, uint32_t s) { floorTop(c, t, s); },  // 1
+    [](Canvas& c, const Theme& t, uint32_t s) {  // 2
       if (t.style == Style::Tech)
         ceilingPlate(c, t.wall, t.glow, s);
       else {
@@ -143,167 +140,114 @@ Canvas tile(int k, const Theme& t) {
         c.paint(Mask(kT, kT).rect(0, 44, kT, 4), t.wall[0]);
         for (int x = 3; x < 48; x += 7) c.vline(x, 44, 44 + int(hash3(x, 2, s) % 4), t.wall[1]);
       }
-      break;
-    case 3:
-      ledge(c, t);
-      break;
-    case 4:
-      fill(c, t, 1);
-      break;
-    case 5:
-      fill(c, t, 2);
-      break;
-    case 6:
-      fill(c, t, 3);
-      break;
-    case 7:
-      fill(c, t, 4);
-      break;
-    case 8:
-      girderBlock(c, t.wall, t.back);
-      break;
-    case 9:
-      pipeBlock(c, t.wall2, t.wall, false);
-      break;
-    case 10:
-      pipeBlock(c, t.wall2, t.wall, true);
-      break;
-    case 11:
+    },
+    [](Canvas& c, const Theme& t, uint32_t) { ledge(c, t); },  // 3
+    [](Canvas& c, const Theme& t, uint32_t) { fill(c, t, 1); },  // 4
+    [](Canvas& c, const Theme& t, uint32_t) { fill(c, t, 2); },  // 5
+    [](Canvas& c, const Theme& t, uint32_t) { fill(c, t, 3); },  // 6
+    [](Canvas& c, const Theme& t, uint32_t) { fill(c, t, 4); },  // 7
+    [](Canvas& c, const Theme& t, uint32_t) { girderBlock(c, t.wall, t.back); },  // 8
+    [](Canvas& c, const Theme& t, uint32_t) { pipeBlock(c, t.wall2, t.wall, false); },  // 9
+    [](Canvas& c, const Theme& t, uint32_t) { pipeBlock(c, t.wall2, t.wall, true); },  // 10
+    [](Canvas& c, const Theme& t, uint32_t) {  // 11
       crate(c, t.style == Style::Tech ? pal::kBrown : t.wall2);
-      break;
-    case 12:
-      stripes(c, pal::kYellow,
-              Ramp{{pal::kInk, pal::kSlate[0], pal::kSlate[1], pal::kSlate[2], pal::kSlate[3]}});
-      break;
-    case 13:
-      techPanel(c, t.wall, t.glow, s);
-      break;
-    case 14:
-      bricks(c, t.brick, t.back, s, 12);
-      break;
-    case 15:
+    },
+    [](Canvas& c, const Theme&, uint32_t) {  // 12
+      stripes(c, pal::kYellow, Ramp{{pal::kInk, pal::kSlate[0], pal::kSlate[1], pal::kSlate[2], pal::kSlate[3]}});
+    },
+    [](Canvas& c, const Theme& t, uint32_t s) { techPanel(c, t.wall, t.glow, s); },  // 13
+    [](Canvas& c, const Theme& t, uint32_t s) { bricks(c, t.brick, t.back, s, 12); },  // 14
+    [](Canvas& c, const Theme& t, uint32_t s) {  // 15
       bricks(c, t.brick, t.back, s, 12);
       topCap(c, t.cap, s, 4);
-      break;
-    case 16:
-      stones(c, t.brick, t.back, s);
-      break;
-    case 17:
-      rock(c, t.rock, s);
-      break;
-    case 18:
+    },
+    [](Canvas& c, const Theme& t, uint32_t s) { stones(c, t.brick, t.back, s); },  // 16
+    [](Canvas& c, const Theme& t, uint32_t s) { rock(c, t.rock, s); },  // 17
+    [](Canvas& c, const Theme& t, uint32_t s) {  // 18
       rock(c, t.rock, s);
       topCap(c, t.cap, s, 5);
-      break;
-    case 19:
+    },
+    [](Canvas& c, const Theme& t, uint32_t) {  // 19
       backMachine(c, t.wall, t.glow, 0);
       bevel(c, 0, 0, kT, 4, t.wall, 1);
-      break;
-    case 20:
-    case 21:
+    },
+    [](Canvas& c, const Theme& t, uint32_t s) {  // 20
       if (t.style == Style::Ruins)
-        forceField(c, t.back, t.glow, k - 20, s);
+        forceField(c, t.back, t.glow, 0, s);
       else
-        grille(c, t.wall, t.back, t.glow, k - 20);
-      break;
+        grille(c, t.wall, t.back, t.glow, 0);
+    },
+    [](Canvas& c, const Theme& t, uint32_t s) {  // 21
+      if (t.style == Style::Ruins)
+        forceField(c, t.back, t.glow, 1, s);
+      else
+        grille(c, t.wall, t.back, t.glow, 1);
+    },
     // ---- backdrops ----
-    case 22:
-      backMain(c, t, 0);
-      break;
-    case 23:
-      backMain(c, t, 1);
-      break;
-    case 24:
-      backMain(c, t, 2);
-      break;
-    case 25:
-      backMain(c, t, 3);
-      break;
-    case 26:
-      backMain(c, t, 4);
-      break;
-    case 27:
-      backMain(c, t, 5);
-      break;
-    case 28:
-      backPipes(c, t.back, t.back2, 0);
-      break;
-    case 29:
-      backPipes(c, t.back, t.back2, 1);
-      break;
-    case 30:
-      backPipes(c, t.back, t.back2, 2);
-      break;
-    case 31:
-      backPipes(c, t.back, t.back2, 3);
-      break;
-    case 32:
-      backCables(c, t.back, t.back2, s);
-      break;
-    case 33:
+    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 0); },  // 22
+    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 1); },  // 23
+    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 2); },  // 24
+    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 3); },  // 25
+    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 4); },  // 26
+    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 5); },  // 27
+    [](Canvas& c, const Theme& t, uint32_t) { backPipes(c, t.back, t.back2, 0); },  // 28
+    [](Canvas& c, const Theme& t, uint32_t) { backPipes(c, t.back, t.back2, 1); },  // 29
+    [](Canvas& c, const Theme& t, uint32_t) { backPipes(c, t.back, t.back2, 2); },  // 30
+    [](Canvas& c, const Theme& t, uint32_t) { backPipes(c, t.back, t.back2, 3); },  // 31
+    [](Canvas& c, const Theme& t, uint32_t s) { backCables(c, t.back, t.back2, s); },  // 32
+    [](Canvas& c, const Theme& t, uint32_t s) {  // 33
       backWindow(c, t.wall, t.style == Style::Lava ? pal::kRed : pal::kBlue, 0, s);
-      break;
-    case 34:
+    },
+    [](Canvas& c, const Theme& t, uint32_t s) {  // 34
       backWindow(c, t.wall, t.style == Style::Lava ? pal::kRed : pal::kBlue, 1, s);
-      break;
-    case 35:
-      backMesh(c, t.back, t.back2);
-      break;
-    case 36:
-      backTruss(c, t.back, t.back2);
-      break;
-    case 37:
-      backColumn(c, t.back, t.back2);
-      break;
-    case 38:
-      backMachine(c, t.back, t.glow, 0);
-      break;
-    case 39:
-      backMachine(c, t.back, t.glow, 1);
-      break;
-    case 40:
-      backBricks(c, t.back2, s);
-      break;
-    case 41:
-      backRock(c, t.back2, s);
-      break;
-    case 42:
+    },
+    [](Canvas& c, const Theme& t, uint32_t) { backMesh(c, t.back, t.back2); },  // 35
+    [](Canvas& c, const Theme& t, uint32_t) { backTruss(c, t.back, t.back2); },  // 36
+    [](Canvas& c, const Theme& t, uint32_t) { backColumn(c, t.back, t.back2); },  // 37
+    [](Canvas& c, const Theme& t, uint32_t) { backMachine(c, t.back, t.glow, 0); },  // 38
+    [](Canvas& c, const Theme& t, uint32_t) { backMachine(c, t.back, t.glow, 1); },  // 39
+    [](Canvas& c, const Theme& t, uint32_t s) { backBricks(c, t.back2, s); },  // 40
+    [](Canvas& c, const Theme& t, uint32_t s) { backRock(c, t.back2, s); },  // 41
+    [](Canvas& c, const Theme& t, uint32_t s) {  // 42
       backLeaves(c, t.back, t.style == Style::Tech ? pal::kMoss : t.cap, s);
-      break;
-    case 43:
-      backWater(c, t.back2, t.liquid, 0, s);
-      break;
-    case 44:
-      backWater(c, t.back2, t.liquid, 1, s);
-      break;
-    case 45:
-      backWater(c, t.back2, t.liquid, 2, s);
-      break;
-    case 46:
+    },
+    [](Canvas& c, const Theme& t, uint32_t s) { backWater(c, t.back2, t.liquid, 0, s); },  // 43
+    [](Canvas& c, const Theme& t, uint32_t s) { backWater(c, t.back2, t.liquid, 1, s); },  // 44
+    [](Canvas& c, const Theme& t, uint32_t s) { backWater(c, t.back2, t.liquid, 2, s); },  // 45
+    [](Canvas& c, const Theme& t, uint32_t) {  // 46
       backMain(c, t, 0);
       shadowTop(c, 16);
-      break;
-    case 47:
+    },
+    [](Canvas& c, const Theme& t, uint32_t) {  // 47
       backMain(c, t, 1);
       shadowTop(c, 16);
-      break;
-    case 48:
+    },
+    [](Canvas& c, const Theme& t, uint32_t s) {  // 48
       backBricks(c, t.back2, s);
       shadowTop(c, 16);
-      break;
-    case 49:
+    },
+    [](Canvas& c, const Theme& t, uint32_t s) {  // 49
       backRock(c, t.back2, s);
       shadowTop(c, 16);
-      break;
-    default: {
-      // 50..63: more of the main backdrop, each a little different.
-      const int v = (k - 50) % 6;
-      backMain(c, t, v);
-      if (k >= 56) backPanel(c, t.back2, v, s);
-      if (k >= 60) shadowTop(c, 12);
-      break;
-    }
-  }
+    },
+};
+constexpr int kTabled = int(std::size(kTileFrames));
+
+// Frames 50..63: more of the main backdrop, each a little different.
+void moreBackdrop(Canvas& c, const Theme& t, uint32_t s, int k) {
+  const int v = (k - 50) % 6;
+  backMain(c, t, v);
+  if (k >= 56) backPanel(c, t.back2, v, s);
+  if (k >= 60) shadowTop(c, 12);
+}
+
+Canvas tile(int k, const Theme& t) {
+  Canvas c(kT, kT);
+  const uint32_t s = t.seed + k * 131;
+  if (k < kTabled)
+    kTileFrames[k](c, t, s);
+  else
+    moreBackdrop(c, t, s, k);
   return c;
 }
 
