@@ -1,4 +1,4 @@
-// Contact sheets and composed screens for reviewing the artwork.
+// Contact sheets of the drawn pictures and of every room, for review.
 #include "contact.h"
 
 #include <algorithm>
@@ -147,13 +147,26 @@ Canvas singlesView(const ArtSet& set) {
   return c.crop(0, 0, c.w(), std::min(c.h(), y + rowH + 10));
 }
 
+// The tile, object and occupant sheets in play in world `l`: world 0's
+// sheets, replaced by every new-world title up to world l.
+std::array<const assets::Picture*, 3> sheetsOfWorld(int l) {
+  std::array<const assets::Picture*, 3> sheets = {&assets::pic::tab1, &assets::pic::plane2, &assets::pic::tab4};
+  for (const assets::WorldSheets& w : assets::kWorldSheets) {
+    if (w.l > l) continue;
+    sheets[0] = w.tab;
+    if (w.tab3) sheets[1] = w.tab3;
+    if (w.tab4) sheets[2] = w.tab4;
+  }
+  return sheets;
+}
+
 // One room as play shows it: layers, the hero at (heroX, heroY), the black
 // frame, the HUD with some heat and energy, and the foreground.
 Canvas roomView(const ArtSet& set, const RoomFile& room, bool withHero) {
-  const bool w1 = room.path.rfind("level1", 0) == 0;
-  const Picture* tiles = drawn(set, w1 ? assets::pic::tab1_2 : assets::pic::tab1);
-  const Picture* objects = drawn(set, w1 ? assets::pic::plane2_2 : assets::pic::plane2);
-  const Picture* occupants = drawn(set, w1 ? assets::pic::tab4_2 : assets::pic::tab4);
+  const auto sheets = sheetsOfWorld(std::atoi(room.path.c_str() + 5));  // "level<n>/..."
+  const Picture* tiles = drawn(set, *sheets[0]);
+  const Picture* objects = drawn(set, *sheets[1]);
+  const Picture* occupants = drawn(set, *sheets[2]);
   const Picture* fore = drawn(set, assets::pic::tab5);
   Canvas c(640, 480, kBlack);
   auto layer = [&](const Picture* p, int block) {
@@ -186,44 +199,6 @@ Canvas roomView(const ArtSet& set, const RoomFile& room, bool withHero) {
   return c;
 }
 
-// The editor over a room: layers, grid squares, toolbar and pointer, as the
-// editor pass draws them (numbers left out).
-Canvas editorView(const ArtSet& set, const RoomFile& room) {
-  Canvas c(640, 480, kBlack);
-  const assets::Picture* sheets[4] = {&assets::pic::tab1, &assets::pic::plane2, &assets::pic::tab4,
-                                      &assets::pic::tab5};
-  const int blocks[4] = {0, 1, 2, 5};
-  const Picture* bar = &find(set, assets::pic::tab2);
-  const std::pair<int, std::pair<int, int>> buttons[] = {{0, {240, 0}},   {1, {288, 0}},   {2, {0, 432}},
-                                                         {7, {576, 432}}, {10, {576, -1}}, {3, {188, 434}},
-                                                         {4, {238, 434}}, {5, {288, 434}}, {6, {338, 434}}};
-  for (const auto& [frame, pos] : buttons) c.blit(frameOf(*bar, frame), pos.first, pos.second);
-  drawText(c, "level_X", 0, 0, pal::kWhite);
-  drawText(c, "level_Y", 0, 10, pal::kWhite);
-  for (int k = 0; k < 4; ++k) {
-    const Picture* p = &find(set, *sheets[k]);
-    for (int cell = 0; cell < 104; ++cell) {
-      const int v = room.values[blocks[k] * 104 + cell];
-      if (v >= 0 && v < 64) c.blit(frameOf(*p, v), (cell % 13) * 48, 48 + (cell / 13) * 48);
-    }
-  }
-  const Canvas grid = find(set, assets::pic::reshotka1).image;
-  for (int cell = 0; cell < 104; ++cell) c.blit(grid, (cell % 13) * 48, 48 + (cell / 13) * 48);
-  c.blit(frameOf(find(set, assets::pic::cursors), 0), 300, 200);
-  return c;
-}
-
-// The first palette screen: the 64 tiles in rows of 13 over the grid.
-Canvas paletteView(const ArtSet& set, const assets::Picture& sheet) {
-  Canvas c(640, 480, kBlack);
-  const Picture* p = &find(set, sheet);
-  for (int f = 0; f < 64; ++f) c.blit(frameOf(*p, f), 48 * (f % 13), 48 + 48 * (f / 13));
-  const Canvas grid = find(set, assets::pic::reshotka1).image;
-  for (int cell = 0; cell < 104; ++cell) c.blit(grid, (cell % 13) * 48, 48 + (cell / 13) * 48);
-  drawText(c, "12", 336, 336, pal::kWhite);
-  return c;
-}
-
 }  // namespace
 
 bool writeContactSheets(const ArtSet& set, const std::string& worldsDir, const std::string& outDir,
@@ -247,29 +222,11 @@ bool writeContactSheets(const ArtSet& set, const std::string& worldsDir, const s
   for (const auto& r : rooms) {
     std::string name = r.path;
     std::replace(name.begin(), name.end(), '/', '_');
-    if (!out("room_" + baseName(name) + ".png",
-             roomView(set, r, name == "level0_x1y1.txt" || name == "level1_x1y1.txt")))
+    // Every world starts in its room 1,1.
+    if (!out("room_" + baseName(name) + ".png", roomView(set, r, r.path.ends_with("/x1y1.txt"))))
       return false;
   }
-  // The loading screen and the quit question over the title, as composed by the game.
-  Canvas loading(640, 480, kBlack);
-  loading.blit(find(set, assets::pic::load1).image, 0, 320);
-  loading.blit(find(set, assets::pic::load3).image, 523, 321);
-  Canvas quit = find(set, assets::pic::skarvonel).image;
-  const Canvas mesh = find(set, assets::pic::tile_setka).image;
-  for (int y = 0; y < 480; y += mesh.h())
-    for (int x = 0; x < 640; x += mesh.w()) quit.blit(mesh, x, y);
-  quit.blit(find(set, assets::pic::exit2).image, 30, 200);
-  Canvas quitPlay = roomView(set, rooms.front(), true);
-  for (int y = 0; y < 480; y += mesh.h())
-    for (int x = 0; x < 640; x += mesh.w()) quitPlay.blit(mesh, x, y);
-  quitPlay.blit(find(set, assets::pic::exit).image, 150, 200);
-  quitPlay.blit(find(set, assets::pic::load2).image, 10, 48);
-  return out("compose_loading.png", loading) && out("compose_quit_title.png", quit) &&
-         out("compose_quit_play.png", quitPlay) &&
-         out("compose_editor.png", editorView(set, rooms.front())) &&
-         out("compose_palette_tiles.png", paletteView(set, assets::pic::tab1)) &&
-         out("compose_palette_objects.png", paletteView(set, assets::pic::plane2));
+  return true;
 }
 
 }  // namespace art

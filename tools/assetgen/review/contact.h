@@ -1,8 +1,9 @@
 // Contact sheets for reviewing the artwork: every sheet with its frame
 // numbers over a checkerboard (which shows what is transparent), the hero
-// pictures side by side, the small pictures together, and composed screens
-// (each room as play draws it with the hero and the HUD, the loading screen
-// and the quit question over the title).
+// pictures side by side, the small pictures together, the full-screen
+// pictures, and each room as play draws it with its world's sheets, the
+// hero in every room 1,1 and the HUD. Pictures of the running game are
+// taken by game_shots.h.
 #pragma once
 
 #include <string>
