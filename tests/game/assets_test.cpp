@@ -21,6 +21,7 @@
 #include "assets/asset_manifest.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
+#include "game_shots.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -317,6 +318,26 @@ TEST(Assetgen, ChecksWhatItDrawsAgainstTheManifest) {
     EXPECT_FALSE(art::matchesManifest(set, error)) << c.what;
     EXPECT_NE(error.find(c.blamed), std::string::npos) << c.what << ": " << error;
   }
+}
+
+// The review's pictures of the game: each taken on its own screen, and each
+// a picture of its own (a step that no longer reaches its screen fails).
+TEST(AssetgenReview, TakesTheGamesOwnPictures) {
+  testsupport::GameDir game;
+  testsupport::TempDir out;
+  std::string error;
+  ASSERT_TRUE(review::writeGameShots(game.dir.path(), out.path(), error)) << error;
+  const char* names[] = {"game_loading.png",        "game_title.png",         "game_quit_title.png",
+                         "game_play.png",           "game_saved.png",         "game_quit_play.png",
+                         "game_editor.png",         "game_palette_tiles.png", "game_palette_objects.png",
+                         "game_palette_occupants.png", "game_palette_foreground.png"};
+  std::set<std::string> pictures;
+  for (const char* name : names) {
+    const std::string bytes = readWholeFile(out.file(name));
+    EXPECT_FALSE(bytes.empty()) << name;
+    pictures.insert(bytes);
+  }
+  EXPECT_EQ(pictures.size(), std::size(names)) << "two steps show the same picture";
 }
 
 }  // namespace
