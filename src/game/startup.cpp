@@ -1,4 +1,5 @@
 // Start-up: every sound and picture loaded into its handle, the start values.
+#include <iterator>
 #include <string>
 
 #include "assets/asset_manifest.h"
@@ -80,6 +81,10 @@ constexpr PictureEntry kPictures[] = {
 };
 
 }  // namespace
+
+// Every hero picture the game draws is in the manifest, and fits the handles.
+static_assert(assets::kHeroPictures == kHeroPictures);
+static_assert(std::size(Assets{}.player) == kHeroPictures + 1);
 
 int32_t loadPicture(plat::Platform& p, const assets::Picture& file) {
   if (file.frames == 1) return p.LoadImage(file.path, -1);

@@ -19,9 +19,10 @@
 
 #include "art.h"
 #include "assets/asset_manifest.h"
+#include "game_shots.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
-#include "game_shots.h"
+#include "state/hero_state.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -162,7 +163,7 @@ TEST_F(BuiltPictures, HeroStandsOnRow83AndPicture34IsHidden) {
         if (solidAt(*img, 0, x, y)) lowest = y;
     EXPECT_EQ(lowest, 83) << "picture " << k;
   }
-  const plat::Image* hidden = load(assets::heroPicture(assets::kHeroPictures));
+  const plat::Image* hidden = load(assets::heroPicture(kHiddenPicture));
   ASSERT_NE(hidden, nullptr);
   EXPECT_EQ(solidCount(*hidden, 0), 0);
 }
