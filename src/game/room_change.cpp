@@ -1,6 +1,7 @@
 // The head of every pass: room keys and screen edges, the room state files
 // of the room being left, the room move, wipes and the room-entry resets.
-#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "game/shell_steps.h"
 #include "platform/keys.h"
@@ -10,16 +11,13 @@ namespace game {
 
 namespace {
 
-// Writes one 104-line numeric file; one warning when it cannot be created.
+// The text of a 104-line state file: one flag per line, each ended by CR LF.
 template <typename ValueOf>
-void writeFlagFile(plat::Platform& p, const std::string& path, ValueOf valueOf) {
-  const int32_t file = p.WriteFile(path);
-  if (file == 0) {
-    std::fprintf(stderr, "warning: cannot write %s\n", p.resolve(path).c_str());
-    return;
-  }
-  for (int c = 1; c <= kCells; ++c) p.WriteLine(file, plat::IntToString(valueOf(c)));
-  p.CloseFile(file);
+std::string flagFileText(ValueOf valueOf) {
+  std::string text;
+  text.reserve(kCells * 3);
+  for (int c = 1; c <= kCells; ++c) text += plat::IntToString(valueOf(c)) + "\r\n";
+  return text;
 }
 
 // Screen edges: the hero leaves right when x passes kEdgeRightX and comes
@@ -57,20 +55,26 @@ void parkShots(Hero& h) {
   for (ShotSlot& slot : h.w5) slot.y = kShotParkY;
 }
 
+// State files go to the platform's background writer: the pass goes on at
+// once, and every file is on disk before the game reads it again. A wipe's
+// file that this run already wiped and has not written since is not written
+// again.
 void writeStateFiles(GameState& s, plat::Platform& p) {
   const Shell& sh = s.shell;
   const Room& room = s.room;
-  writeFlagFile(p, rooms::stateFilePath(1, sh.level_X, sh.level_Y), [&](int c) { return room.zatichka[c]; });
-  writeFlagFile(p, rooms::stateFilePath(2, sh.level_X, sh.level_Y), [&](int c) { return room.zatichka2_[c]; });
-  writeFlagFile(p, rooms::stateFilePath(3, sh.level_X, sh.level_Y), [&](int c) { return room.zatichka3_[c]; });
+  p.WriteFilesLater({rooms::stateFilePath(1, sh.level_X, sh.level_Y)}, flagFileText([&](int c) { return room.zatichka[c]; }));
+  p.WriteFilesLater({rooms::stateFilePath(2, sh.level_X, sh.level_Y)}, flagFileText([&](int c) { return room.zatichka2_[c]; }));
+  p.WriteFilesLater({rooms::stateFilePath(3, sh.level_X, sh.level_Y)}, flagFileText([&](int c) { return room.zatichka3_[c]; }));
 }
 
 void wipeStateFiles(plat::Platform& p, int set) {
+  static const std::string zeros = flagFileText([](int) { return 0; });
+  std::vector<std::string> paths;
+  paths.reserve(size_t(kWipedRooms) * kWipedRooms);
   for (int32_t column = 1; column <= kWipedRooms; ++column) {
-    for (int32_t row = 1; row <= kWipedRooms; ++row) {
-      writeFlagFile(p, rooms::stateFilePath(set, column, row), [](int) { return 0; });
-    }
+    for (int32_t row = 1; row <= kWipedRooms; ++row) paths.push_back(rooms::stateFilePath(set, column, row));
   }
+  p.WriteFilesLater(paths, zeros);
 }
 
 void roomChanges(GameState& s, plat::Platform& p) {

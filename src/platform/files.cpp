@@ -12,7 +12,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
+#include "platform/later_writes.h"
 #include "platform/open_file.h"
 #include "platform/platform.h"
 
@@ -59,6 +63,19 @@ bool followLinks(std::string& path) {
     }
   }
   return false;
+}
+
+// The names of the symlinks in a folder (and of entries whose type the
+// folder does not tell).
+std::unordered_set<std::string> linksInFolder(const std::string& dir) {
+  std::unordered_set<std::string> links;
+  DIR* d = opendir(dir.c_str());
+  if (!d) return links;
+  while (const dirent* e = readdir(d)) {
+    if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) links.insert(e->d_name);
+  }
+  closedir(d);
+  return links;
 }
 
 // True when the existing file `st` at `path` may be replaced: its mode gives
@@ -160,8 +177,10 @@ Platform::OpenFile::~OpenFile() {
 }
 
 int Platform::FileType(std::string_view path) {
+  const std::string resolved = resolve(path);
+  settleForRead(resolved);
   struct stat st;
-  if (stat(resolve(path).c_str(), &st) != 0) return 0;
+  if (stat(resolved.c_str(), &st) != 0) return 0;
   if (S_ISDIR(st.st_mode)) return 2;
   return 1;
 }
@@ -177,26 +196,27 @@ int32_t Platform::addFile(std::unique_ptr<OpenFile> file) {
 }
 
 int32_t Platform::ReadFile(std::string_view path) {
+  const std::string resolved = resolve(path);
+  settleForRead(resolved);
   std::string why;
-  std::FILE* stream = openRegularFile(resolve(path), why);
+  std::FILE* stream = openRegularFile(resolved, why);
   if (!stream) return 0;
   auto file = std::make_unique<OpenFile>();
   file->stream = stream;
-  file->target = resolve(path);
+  file->target = resolved;
   return addFile(std::move(file));
 }
 
-int32_t Platform::WriteFile(std::string_view path) {
-  std::string target = resolve(path);
-  if (!followLinks(target)) return 0;
+int openWriteTemporary(std::string& target, std::string& temp) {
+  if (!followLinks(target)) return -1;
   struct stat st;
   const bool exists = stat(target.c_str(), &st) == 0;
   // A folder, a pipe or a device is never replaced, nor a file the player
   // made read-only.
-  if (exists && (!S_ISREG(st.st_mode) || !writableAsItStands(target, st))) return 0;
-  std::string temp = target + std::string(kTempMark) + std::string(size_t(kTempRandom), 'X');
+  if (exists && (!S_ISREG(st.st_mode) || !writableAsItStands(target, st))) return -1;
+  temp = target + std::string(kTempMark) + std::string(size_t(kTempRandom), 'X');
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return 0;  // folder missing or not writable
+  if (fd < 0) return -1;  // folder missing or not writable
   // Locked until the rename, so the start-up sweep leaves it alone.
   flock(fd, LOCK_EX | LOCK_NB);
   // The new file takes the old one's mode and owner, or the usual mode.
@@ -204,6 +224,16 @@ int32_t Platform::WriteFile(std::string_view path) {
   if (exists && geteuid() == 0 && fchown(fd, st.st_uid, st.st_gid) != 0) {
     // a root-owned copy is still the player's content; nothing more to do
   }
+  return fd;
+}
+
+int32_t Platform::WriteFile(std::string_view path) {
+  std::string target = resolve(path);
+  std::string linked = target;
+  if (followLinks(linked)) later_->settleForWrite(linked);  // this write replaces a pending one
+  std::string temp;
+  const int fd = openWriteTemporary(target, temp);
+  if (fd < 0) return 0;
   std::FILE* stream = fdopen(fd, "wb");
   if (!stream) {
     close(fd);
@@ -215,7 +245,40 @@ int32_t Platform::WriteFile(std::string_view path) {
   file->writing = true;
   file->target = target;
   file->temp = temp;
+  file->hash = contentHash("");
   return addFile(std::move(file));
+}
+
+void Platform::WriteFilesLater(const std::vector<std::string>& paths, std::string content) {
+  // One look at each folder finds the symlinks among the files, instead of
+  // one lstat per file: a write keeps its place in the queue under the file
+  // a link names.
+  std::unordered_map<std::string, std::unordered_set<std::string>> linksIn;
+  std::vector<LaterWrites::Job> jobs;
+  jobs.reserve(paths.size());
+  for (const std::string& path : paths) {
+    LaterWrites::Job job{resolve(path), ""};
+    const size_t slash = job.shown.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : job.shown.substr(0, slash + 1);
+    auto links = linksIn.find(dir);
+    if (links == linksIn.end()) links = linksIn.emplace(dir, linksInFolder(dir)).first;
+    job.target = job.shown;
+    if (links->second.count(job.shown.substr(slash + 1)) != 0) {
+      followLinks(job.target);  // on a loop the write fails later with the usual warning
+    }
+    jobs.push_back(std::move(job));
+  }
+  later_->add(std::move(jobs), std::move(content));
+}
+
+void Platform::finishLaterWrites() { later_->finishAll(); }
+
+bool Platform::laterWritesDone() { return later_->idle(); }
+
+void Platform::settleForRead(const std::string& resolved) {
+  if (later_->idle()) return;
+  std::string target = resolved;
+  if (followLinks(target)) later_->settleForRead(target);
 }
 
 Platform::OpenFile* Platform::openFile(int32_t file) {
@@ -249,6 +312,7 @@ void Platform::WriteLine(int32_t file, std::string_view text) {
       std::fwrite("\r\n", 1, 2, f->stream) != 2) {
     f->failed = true;
   }
+  f->hash = contentHash("\r\n", contentHash(text, f->hash));
 }
 
 void Platform::CloseFile(int32_t file) {
@@ -259,6 +323,7 @@ void Platform::CloseFile(int32_t file) {
     // Renamed while still open and locked, so no sweep can take it first.
     if (!f->failed && std::rename(f->temp.c_str(), f->target.c_str()) == 0) {
       f->temp.clear();  // renamed: nothing left to remove
+      later_->written(f->target, f->hash);
     } else {
       std::fprintf(stderr, "warning: cannot write %s; the old file is kept\n", f->target.c_str());
     }

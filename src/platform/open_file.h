@@ -18,6 +18,7 @@ struct Platform::OpenFile {
   bool failed = false;  // a write or flush went wrong: the target is kept
   std::string target;   // writing: the file replaced on close (a symlink already followed)
   std::string temp;     // writing only: the temporary file renamed on close
+  uint64_t hash = 0;    // writing only: fingerprint of the bytes written so far
 
   OpenFile() = default;
   OpenFile(const OpenFile&) = delete;
@@ -31,5 +32,12 @@ struct Platform::OpenFile {
 // a file is refused at once instead of hanging the game. Null with the
 // reason in `why` otherwise.
 std::FILE* openRegularFile(const std::string& path, std::string& why);
+
+// Opens a locked temporary beside `target` for writing it as a whole, after
+// following `target` through symlinks to the file they name. -1 when the
+// file cannot be written as it stands (a folder, a pipe, a device, a file
+// made read-only, a missing or unwritable folder). The temporary takes the
+// old file's mode and owner, or the usual mode for a new file.
+int openWriteTemporary(std::string& target, std::string& temp);
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/later_writes.h"
 #include "platform/open_file.h"
 
 namespace plat {
@@ -26,9 +27,13 @@ uint32_t parkMillerStep(uint32_t state) {
 }  // namespace
 
 Platform::Platform(std::unique_ptr<Backend> backend, std::string baseDir)
-    : backend_(std::move(backend)), baseDir_(std::move(baseDir)), back_(size_t(kScreenW) * kScreenH, 0) {}
+    : backend_(std::move(backend)),
+      baseDir_(std::move(baseDir)),
+      back_(size_t(kScreenW) * kScreenH, 0),
+      later_(std::make_unique<LaterWrites>()) {}
 
-Platform::~Platform() = default;
+// Every write still pending reaches the disk before the platform goes.
+Platform::~Platform() { later_.reset(); }
 
 // ---- display and frame ----
 

@@ -108,6 +108,8 @@ bool decodeOgg(const std::string& path, SoundData& out, std::string& why);
 // Writes 8-bit RGBA as a PNG (used by screenshots, probe --out and tools).
 bool writePng(const std::string& path, int w, int h, const uint8_t* rgba, std::string& why);
 
+class LaterWrites;
+
 class Platform {
  public:
   // `baseDir` is the game folder that every relative path resolves against
@@ -152,6 +154,18 @@ class Platform {
   std::string ReadLine(int32_t file);
   void WriteLine(int32_t file, std::string_view text);
   void CloseFile(int32_t file);
+  // Writes `content` (its lines already ended by CR LF) to each of `paths`
+  // as WriteFile, WriteLine and CloseFile would, but on a thread of its own:
+  // the call returns at once. Before FileType, ReadFile or WriteFile of one
+  // of these files its write is done (or replaced by the new one), so the
+  // game always finds what it asked for. A file is skipped when this run
+  // wrote that same content to it before and nothing wrote it since. A file
+  // that cannot be written gets the same warning as a failed WriteFile or
+  // CloseFile.
+  void WriteFilesLater(const std::vector<std::string>& paths, std::string content);
+  // Blocks until every WriteFilesLater is on disk (the destructor does too).
+  void finishLaterWrites();
+  bool laterWritesDone();
 
   // ---- random numbers ----
   double RndDouble();
@@ -182,6 +196,7 @@ class Platform {
  private:
   struct OpenFile;
   void pump();
+  void settleForRead(const std::string& resolved);  // a pending write of that file is done first
   OpenFile* openFile(int32_t file);  // the open file behind a handle, or null
   int32_t addFile(std::unique_ptr<OpenFile> file);  // a new handle for it
 
@@ -193,6 +208,7 @@ class Platform {
   int32_t nextChannel_ = 0;
   std::unordered_map<int32_t, std::unique_ptr<OpenFile>> files_;  // open files by handle
   int32_t lastFile_ = 0;                                            // the last file handle given
+  std::unique_ptr<LaterWrites> later_;                              // WriteFileLater and what files hold
   InputState input_;
   uint32_t rng_ = 4660;
   int64_t flips_ = 0;

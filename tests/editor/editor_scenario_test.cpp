@@ -108,6 +108,7 @@ TEST(EditorInPlay, ClosingInAnotherRoomTakesThatRoomsStateFlags) {
     lines[2] = "1";
     std::string text;
     for (const std::string& l : lines) text += l + "\r\n";
+    h.p().finishLaterWrites();  // the wipe of the first pass is on disk before the file is changed
     testsupport::writeWholeFile(h.dir.file("level_zatichki2/x2y1.txt"), text);
     h.s->room.zatichka[5] = 1;
 
@@ -125,6 +126,7 @@ TEST(EditorInPlay, ClosingInAnotherRoomTakesThatRoomsStateFlags) {
     h.backend().tap(first + 4, key::W);
     h.runTo(first + 5);
     const std::string shown = moved ? "x2y1.txt" : "x1y1.txt";
+    h.p().finishLaterWrites();
     const auto set1 = edtest::fileLines(h.dir.file("level_zatichki/" + shown));
     const auto set2 = edtest::fileLines(h.dir.file("level_zatichki2/" + shown));
     ASSERT_EQ(set1.size(), 104u);

@@ -95,6 +95,7 @@ TEST(Screens, NewGameLoadsForNinetyNineMinusLoadTimeFramesAndWipesAllSets) {
   EXPECT_EQ(h.s->shell.intro, 0);
 
   h.stepOnce();  // the first game pass wipes all three sets
+  h.p().finishLaterWrites();  // the files as they stand once the background writes are done
   for (const char* set : {"level_zatichki", "level_zatichki2", "level_zatichki3"}) {
     EXPECT_EQ(countFiles(h.dir.file(set)), 625) << set;
   }
@@ -273,6 +274,7 @@ TEST(RoomChanges, EdgesAndKeys) {
     const bool moved = c.wantX != 5 || c.wantY != 5;
     EXPECT_EQ(s->shell.load, moved ? 1 : 0);
     EXPECT_EQ(s->shell.new_xy, moved ? 2 : 0);
+    rig.p->finishLaterWrites();
     EXPECT_EQ(fs::exists(rig.dir.file("level_zatichki/x5y5.txt")), moved);
   }
 }
@@ -288,6 +290,7 @@ TEST(RoomChanges, AllFourKeysApplyOnlyDAndWriteTheLeftRoomOnce) {
   game::roomChanges(*s, *rig.p);
   EXPECT_EQ(s->shell.level_X, 0);
   EXPECT_EQ(s->shell.level_Y, 0);
+  rig.p->finishLaterWrites();
   for (const char* set : {"level_zatichki", "level_zatichki2", "level_zatichki3"}) {
     EXPECT_EQ(countFiles(rig.dir.file(set)), 1) << set;
   }
@@ -310,6 +313,7 @@ TEST(RoomChanges, WorldOneRowTimersAndUnwritableStateFolderWarns) {
   fs::remove_all(rig.dir.file("level_zatichki2"));
   rig.backend->tap(1, plat::key::D);
   game::roomChanges(*s, *rig.p);  // warns about the missing folder, goes on
+  rig.p->finishLaterWrites();
   EXPECT_EQ(s->room.tabf3_time[1], 28);
   EXPECT_EQ(s->room.tabf3_time[14], 24);
   EXPECT_EQ(s->room.tabf3_time[104], 0);

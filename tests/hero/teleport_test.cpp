@@ -90,6 +90,7 @@ TEST_F(Teleporter, CarriesTheHeroToTheTargetRowInTheColumnItLeftFrom) {
   EXPECT_EQ(w.s().shell.level_X, 2);
   EXPECT_EQ(w.s().shell.level_Y, 4);
   EXPECT_EQ(w.soundCount("teleport"), 1);
+  w.p().finishLaterWrites();
   EXPECT_EQ(testsupport::readWholeFile(leftRoomFile).size(), 104u * 3u) << "104 lines \"0\" CR LF";
 
   // Control is back: the hero stands on row 6 and walks.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -179,3 +180,140 @@ TEST(Files, BadHandleEndsTheRunWithTheNullObjectMessage) {
 }
 
 }  // namespace
+
+// ---- whole files written in the background ----
+
+// Many files queued at once, so that the ones looked at are likely still
+// waiting when the test asks for them; every answer must be the same as if
+// the writes were done already.
+namespace {
+
+std::vector<std::string> manyFiles(const std::string& dir, int n) {
+  std::vector<std::string> paths;
+  for (int i = 0; i < n; ++i) paths.push_back((dir.empty() ? "" : dir + "\\") + "f" + std::to_string(i) + ".txt");
+  return paths;
+}
+
+ino_t inodeOf(const std::string& path) {
+  struct stat st{};
+  return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+}  // namespace
+
+TEST(LaterWrites, TheGameFindsEveryQueuedFileAsIfItWereWritten) {
+  enum class Look { FileType, ReadFile, WriteFile };
+  const struct {
+    const char* name;
+    Look look;
+  } cases[] = {{"type of a new file", Look::FileType}, {"read", Look::ReadFile}, {"the game's own write", Look::WriteFile}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessRig rig;
+    fs::create_directories(rig.dir.file("d"));
+    const std::vector<std::string> paths = manyFiles("d", 400);
+    rig.p->WriteFilesLater(paths, "0\r\n0\r\n");
+    const std::string last = paths.back();
+    switch (c.look) {
+      case Look::FileType:
+        EXPECT_EQ(rig.p->FileType(last), 1);
+        break;
+      case Look::ReadFile: {
+        const int32_t h = rig.p->ReadFile(last);
+        ASSERT_NE(h, 0);
+        EXPECT_EQ(rig.p->ReadLine(h), "0");
+        EXPECT_EQ(rig.p->ReadLine(h), "0");
+        EXPECT_EQ(rig.p->ReadLine(h), "");
+        rig.p->CloseFile(h);
+        break;
+      }
+      case Look::WriteFile: {
+        const int32_t h = rig.p->WriteFile(last);
+        ASSERT_NE(h, 0);
+        rig.p->WriteLine(h, "7");
+        rig.p->CloseFile(h);
+        break;
+      }
+    }
+    rig.p->finishLaterWrites();
+    EXPECT_TRUE(rig.p->laterWritesDone());
+    EXPECT_EQ(readWholeFile(rig.dir.file("d/f399.txt")), c.look == Look::WriteFile ? "7\r\n" : "0\r\n0\r\n");
+    EXPECT_EQ(readWholeFile(rig.dir.file("d/f0.txt")), "0\r\n0\r\n");
+    EXPECT_EQ(namesIn(rig.dir.file("d")).size(), 400u) << "no temporary left";
+  }
+}
+
+TEST(LaterWrites, AFileIsWrittenAgainOnlyAfterAnotherWriteChangedIt) {
+  HeadlessRig rig;
+  const std::string file = rig.dir.file("s.txt");
+  rig.p->WriteFilesLater({"s.txt"}, "0\r\n");
+  rig.p->finishLaterWrites();
+  const ino_t first = inodeOf(file);
+  rig.p->WriteFilesLater({"s.txt"}, "0\r\n");  // holds that already: left alone
+  rig.p->finishLaterWrites();
+  EXPECT_EQ(inodeOf(file), first);
+
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    std::string holds;
+  };
+  const Step steps[] = {
+      {"the game's write", [&] {
+         const int32_t h = rig.p->WriteFile("s.txt");
+         rig.p->WriteLine(h, "1");
+         rig.p->CloseFile(h);
+       }, "1\r\n"},
+      {"a later write of other content", [&] { rig.p->WriteFilesLater({"s.txt"}, "1\r\n1\r\n"); }, "1\r\n1\r\n"},
+      {"a write through a symlink", [&] {
+         fs::create_symlink("s.txt", rig.dir.file("link.txt"));
+         const int32_t h = rig.p->WriteFile("link.txt");
+         rig.p->WriteLine(h, "2");
+         rig.p->CloseFile(h);
+       }, "2\r\n"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    rig.p->WriteFilesLater({"s.txt"}, "0\r\n");  // known to hold this
+    rig.p->finishLaterWrites();
+    s.change();
+    rig.p->finishLaterWrites();
+    EXPECT_EQ(readWholeFile(file), s.holds);
+    rig.p->WriteFilesLater({"s.txt"}, "0\r\n");  // must be written again
+    rig.p->finishLaterWrites();
+    EXPECT_EQ(readWholeFile(file), "0\r\n");
+  }
+}
+
+TEST(LaterWrites, WritesThroughASymlinkKeepTheirOrderWithTheGamesWrites) {
+  HeadlessRig rig;
+  writeWholeFile(rig.dir.file("target.txt"), "old\r\n");
+  fs::create_symlink("target.txt", rig.dir.file("link.txt"));
+  rig.p->WriteFilesLater(manyFiles("", 300), "x\r\n");  // a queue to wait in
+  rig.p->WriteFilesLater({"link.txt"}, "0\r\n");
+  const int32_t h = rig.p->WriteFile("target.txt");  // after the queued write, so it wins
+  rig.p->WriteLine(h, "1");
+  rig.p->CloseFile(h);
+  rig.p->finishLaterWrites();
+  EXPECT_EQ(readWholeFile(rig.dir.file("target.txt")), "1\r\n");
+  EXPECT_TRUE(fs::is_symlink(rig.dir.file("link.txt")));
+}
+
+TEST(LaterWrites, FilesThatCannotBeWrittenWarnAtEveryWriteAndAreKept) {
+  HeadlessRig rig;
+  writeWholeFile(rig.dir.file("ro.txt"), "9\r\n");
+  ASSERT_EQ(chmod(rig.dir.file("ro.txt").c_str(), 0444), 0);
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 2; ++i) {
+    rig.p->WriteFilesLater({"ro.txt", "nofolder\\x.txt"}, "0\r\n");
+    rig.p->finishLaterWrites();
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string ro = "warning: cannot write " + rig.dir.file("ro.txt") + "\n";
+  const std::string missing = "warning: cannot write " + rig.dir.file("nofolder/x.txt") + "\n";
+  EXPECT_NE(err.find(ro), std::string::npos) << err;
+  EXPECT_NE(err.find(ro, err.find(ro) + 1), std::string::npos) << "warned at both writes: " << err;
+  EXPECT_NE(err.find(missing, err.find(missing) + 1), std::string::npos) << err;
+  EXPECT_EQ(readWholeFile(rig.dir.file("ro.txt")), "9\r\n");
+  EXPECT_FALSE(fs::exists(rig.dir.file("nofolder")));
+}
