@@ -173,9 +173,18 @@ void HeadlessBackend::hold(int64_t frame, int code) { addEvent({frame, ScriptEve
 
 void HeadlessBackend::release(int64_t frame, int code) { addEvent({frame, ScriptEvent::KeyUp, code, 0}); }
 
+// Events already applied are dropped now and then, so a run that keeps
+// adding input as it goes (the soak) holds only the events still to come.
+void HeadlessBackend::dropApplied() {
+  if (next_ < 4096 || next_ * 2 < events_.size()) return;
+  events_.erase(events_.begin(), events_.begin() + std::ptrdiff_t(next_));
+  next_ = 0;
+}
+
 void HeadlessBackend::present(const uint16_t* rgb565) {
   ++presented_;
   idlePolls_ = 0;
+  dropApplied();
   if (onPresent) onPresent(presented_, rgb565);
 }
 

@@ -62,6 +62,8 @@ class HeadlessBackend : public Backend {
 
   int64_t presented() const { return presented_; }
   const std::vector<PlayedSound>& played() const { return played_; }
+  // Forgets the sounds recorded so far (a long run that never reads them).
+  void clearPlayed() { played_.clear(); }
   bool scriptDone() const { return next_ >= events_.size(); }
   // Called after every present with the frame number and the picture.
   std::function<void(int64_t frame, const uint16_t* rgb565)> onPresent;
@@ -71,6 +73,7 @@ class HeadlessBackend : public Backend {
 
  private:
   void apply(const ScriptEvent& e, InputState& in);
+  void dropApplied();
   std::vector<ScriptEvent> events_;
   size_t next_ = 0;
   int64_t presented_ = 0;

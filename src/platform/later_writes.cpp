@@ -71,7 +71,7 @@ void LaterWrites::settleForRead(const std::string& target) {
   lock.unlock();
   const bool ok = writeNow(target, job.shown, *job.content);
   lock.lock();
-  if (ok) known_[target] = contentHash(*job.content);
+  if (ok) remember(target, contentHash(*job.content));
   done_.notify_all();
 }
 
@@ -85,6 +85,14 @@ void LaterWrites::settleForWrite(const std::string& target) {
 
 void LaterWrites::written(const std::string& target, uint64_t hash) {
   std::unique_lock<std::mutex> lock(mutex_);
+  remember(target, hash);
+}
+
+void LaterWrites::remember(const std::string& target, uint64_t hash) {
+  // Forgetting is always safe (a file is then written once more), so a run
+  // that wanders through thousands of rooms starts the record afresh rather
+  // than let it grow without end.
+  if (known_.size() >= kMaxKnown && known_.count(target) == 0) known_.clear();
   known_[target] = hash;
 }
 
@@ -120,7 +128,7 @@ void LaterWrites::run() {
     lock.unlock();
     const bool ok = writeNow(target, job.shown, *job.content);
     lock.lock();
-    if (ok) known_[target] = hash;
+    if (ok) remember(target, hash);
     running_.clear();
     done_.notify_all();
   }

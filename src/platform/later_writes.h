@@ -64,6 +64,8 @@ class LaterWrites {
   // Writes one file now (the caller holds no lock); true on success.
   static bool writeNow(const std::string& target, const std::string& shown, const std::string& content);
   void waitWhileRunning(std::unique_lock<std::mutex>& lock, const std::string& target);
+  void remember(const std::string& target, uint64_t hash);  // the caller holds the lock
+  static constexpr size_t kMaxKnown = 8192;  // targets in the record at most
 
   std::mutex mutex_;
   std::condition_variable wake_;  // the thread: work or stop

@@ -8,8 +8,7 @@
 #include <string>
 
 #include "platform/keys.h"
-#include "rooms/room_io.h"
-#include "rooms/rooms.h"
+#include "roomfile/room_file.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;

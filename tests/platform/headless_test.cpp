@@ -185,4 +185,21 @@ TEST(Headless, FlipShowsTheBackBufferAndEndProgramShutsDown) {
   EXPECT_EQ(backend.shutdowns, 1);
 }
 
+// A run that keeps adding input as it goes (the soak does for 100,000
+// frames) gets every event at its frame, also once the applied ones are
+// dropped from the backend's list.
+TEST(Script, EventsAddedAsTheRunGoesArriveAtTheirFramesThroughoutALongRun) {
+  HeadlessRig rig;
+  int missed = 0;
+  for (int64_t f = 1; f <= 20000; ++f) {
+    rig.backend->tap(f, f % 2 ? plat::key::A : plat::key::D);
+    if (f % 7 == 0) rig.backend->tap(f + 3, plat::key::Q);  // ahead of time, among later events
+    const int a = rig.p->KeyHit(plat::key::A), d = rig.p->KeyHit(plat::key::D);
+    if (a != (f % 2 ? 1 : 0) || d != (f % 2 ? 0 : 1)) ++missed;
+    if (rig.p->KeyHit(plat::key::Q) != (f > 3 && (f - 3) % 7 == 0 ? 1 : 0)) ++missed;
+    rig.p->Flip();
+  }
+  EXPECT_EQ(missed, 0);
+}
+
 }  // namespace

@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
         backend.tap(run.frame() + 1, plat::key::N);
         run.inputExhausted = false;
       }
+      backend.clearPlayed();  // nobody reads them here
       const int64_t shown = run.frame() - before;
       const bool tenThousand = (n.frames + shown) / 10000 != n.frames / 10000;
       n.frames += shown;
