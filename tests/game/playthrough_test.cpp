@@ -15,7 +15,7 @@ namespace {
 
 // Worlds 0 .. kWorldsBuilt - 1 can be played through; the script ends at the
 // title of world kWorldsBuilt.
-constexpr int kWorldsBuilt = 10;
+constexpr int kWorldsBuilt = 11;
 
 // The number after "name": in a dump line, or `missing` when it is not there.
 int field(const std::string& line, const std::string& name, int missing = -9999) {
