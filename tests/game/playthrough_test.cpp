@@ -1,6 +1,7 @@
 // The recorded playthrough (tests/playthrough.txt) run with the replay tool:
-// from the title through every world built so far, without dying and without
-// the room keys, each world's exit used in order with more than two chips.
+// from the title through every world, without dying and without the room
+// keys, each world's exit used in order with more than two chips, to the
+// ending hall.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,9 +14,10 @@
 
 namespace {
 
-// Worlds 0 .. kWorldsBuilt - 1 can be played through; the script ends at the
-// title of world kWorldsBuilt.
-constexpr int kWorldsBuilt = 11;
+// Worlds 0 .. kWorldsBuilt - 1 are played through, each left by its exit; the
+// script ends with the hero standing in world kWorldsBuilt, the ending hall,
+// a single room 1,1 that has no exit.
+constexpr int kWorldsBuilt = 12;
 
 // The number after "name": in a dump line, or `missing` when it is not there.
 int field(const std::string& line, const std::string& name, int missing = -9999) {
@@ -61,7 +63,7 @@ TEST(Playthrough, EveryWorldsExitInOrderWithItsChipsAndNoDeath) {
 
   std::vector<Exit> exits;
   std::vector<int> deaths;
-  std::string line, last, previousScreen;
+  std::string line, last, lastGame, previousScreen;
   int firstWorld = -1;
   for (int c; (c = std::fgetc(pipe)) != EOF;) {
     if (c != '\n') {
@@ -73,6 +75,7 @@ TEST(Playthrough, EveryWorldsExitInOrderWithItsChipsAndNoDeath) {
       if (firstWorld < 0) firstWorld = field(line, "l");
       if (field(line, "death") != 0 && (deaths.empty() || deaths.back() != field(line, "frame")))
         deaths.push_back(field(line, "frame"));
+      lastGame = line;
     }
     if (screen == "nextworld" && previousScreen != "nextworld")
       exits.push_back({field(line, "frame"), field(line, "l") - 1, field(line, "chip")});
@@ -91,4 +94,13 @@ TEST(Playthrough, EveryWorldsExitInOrderWithItsChipsAndNoDeath) {
     EXPECT_EQ(exits[w].world, w);
     EXPECT_GT(exits[w].chips, 2);
   }
+
+  // The last frame is play in the ending hall, the hero on its floor.
+  EXPECT_EQ(previousScreen, "game") << "the script ends in play";
+  EXPECT_EQ(field(lastGame, "l"), kWorldsBuilt);
+  EXPECT_EQ(field(lastGame, "level_X"), 1);
+  EXPECT_EQ(field(lastGame, "level_Y"), 1);
+  EXPECT_EQ(field(lastGame, "ypos"), 252) << "feet on the floor of row 7";
+  EXPECT_EQ(field(lastGame, "teleport"), 0);
+  EXPECT_EQ(field(lastGame, "death"), 0);
 }
