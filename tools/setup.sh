@@ -9,7 +9,7 @@ mode=${1:-}
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libpng-dev libvorbis-dev libogg-dev)
 case "$mode" in
   play) ;;
-  test) packages+=(libgtest-dev imagemagick xvfb xauth xdotool) ;;
+  test) packages+=(libgtest-dev imagemagick xvfb xauth xdotool clang-format) ;;
   *) echo "usage: bash tools/setup.sh play|test" >&2; exit 2 ;;
 esac
 
@@ -29,6 +29,9 @@ if [ "$mode" = play ]; then
   cmake --build build -j "$jobs"
   exec ./build/game/skarvonel
 fi
+
+# Every C++ file as .clang-format lays it out (clang-format -i on a file mends it).
+find src tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKV_SANITIZE=ON -DSKV_WERROR=ON
 cmake --build build-test -j "$jobs"

@@ -64,7 +64,7 @@ inline constexpr Picture qd_indicator_red{"sprites\\qd_indicator_red.png", 14, 1
 inline constexpr Picture qd_indicator_yellow{"sprites\\qd_indicator_yellow.png", 14, 16, 1};
 inline constexpr Picture qd_indicator_green{"sprites\\qd_indicator_green.png", 14, 16, 1};
 inline constexpr Picture qd_pucha1_puli{"sprites\\monsters\\qd_pucha1_puli.png", 32, 12, 1};  // cannon shell
-inline constexpr Picture nogi_pulya{"nogi_pulya.png", 48, 48, 8};                             // monster bullets
+inline constexpr Picture nogi_pulya{"nogi_pulya.png", 48, 48, 8};  // monster bullets
 // World 0's tile, object and occupant sheets; the editor toolbar; the foreground.
 inline constexpr Picture tab1{"tab1.png", 48, 48, 64};
 inline constexpr Picture tab2{"tab2.png", 48, 48, 11};
@@ -89,16 +89,46 @@ inline constexpr Picture tab1_pelzo{"tab1_pelzo.png", 48, 48, 64};
 // Every picture but the hero's, in the order start-up loads them, then the
 // later worlds' sheets.
 inline constexpr const Picture* kPictures[] = {
-    &pic::skarvonel,    &pic::skarvonel2,         &pic::tile_setka,          &pic::exit,
-    &pic::exit2,        &pic::load1,              &pic::load2,               &pic::load3,
-    &pic::tile_black,   &pic::qd_chip,            &pic::weapon1,             &pic::weapon2,
-    &pic::weapon3,      &pic::weapon3r,           &pic::weapon4,             &pic::weapon4r,
-    &pic::weapon5,      &pic::weapon5r,           &pic::qd_boom,             &pic::qd_indicator,
-    &pic::qd_indicator_red, &pic::qd_indicator_yellow, &pic::qd_indicator_green, &pic::qd_pucha1_puli,
-    &pic::nogi_pulya,   &pic::tab1,               &pic::tab2,                &pic::plane2,
-    &pic::tab4,         &pic::tab5,               &pic::cursors,             &pic::reshotka1,
-    &pic::qdsave,       &pic::tab1_2,             &pic::plane2_2,            &pic::tab4_2,
-    &pic::tab1_tovel,   &pic::plane2_tovel,       &pic::tab4_tovel,          &pic::tab1_brunnvak,
+    &pic::skarvonel,
+    &pic::skarvonel2,
+    &pic::tile_setka,
+    &pic::exit,
+    &pic::exit2,
+    &pic::load1,
+    &pic::load2,
+    &pic::load3,
+    &pic::tile_black,
+    &pic::qd_chip,
+    &pic::weapon1,
+    &pic::weapon2,
+    &pic::weapon3,
+    &pic::weapon3r,
+    &pic::weapon4,
+    &pic::weapon4r,
+    &pic::weapon5,
+    &pic::weapon5r,
+    &pic::qd_boom,
+    &pic::qd_indicator,
+    &pic::qd_indicator_red,
+    &pic::qd_indicator_yellow,
+    &pic::qd_indicator_green,
+    &pic::qd_pucha1_puli,
+    &pic::nogi_pulya,
+    &pic::tab1,
+    &pic::tab2,
+    &pic::plane2,
+    &pic::tab4,
+    &pic::tab5,
+    &pic::cursors,
+    &pic::reshotka1,
+    &pic::qdsave,
+    &pic::tab1_2,
+    &pic::plane2_2,
+    &pic::tab4_2,
+    &pic::tab1_tovel,
+    &pic::plane2_tovel,
+    &pic::tab4_tovel,
+    &pic::tab1_brunnvak,
     &pic::tab1_pelzo,
 };
 
@@ -177,8 +207,8 @@ inline constexpr const char* kSounds[] = {
 // folders and the empty folders of the state files and the save file. The
 // room folders (level0, level1, ...) come from the repository's worlds.
 inline constexpr const char* kFolders[] = {
-    "sprites", "sprites\\level", "sprites\\monsters", "sounds", "level_zatichki", "level_zatichki2",
-    "level_zatichki3", "save",
+    "sprites",        "sprites\\level",  "sprites\\monsters", "sounds",
+    "level_zatichki", "level_zatichki2", "level_zatichki3",   "save",
 };
 
 }  // namespace assets

@@ -2,8 +2,8 @@
 // constants, counters and the room-entry monster set-up.
 #pragma once
 
-#include "state/game_state.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
 
 namespace cellpass {
 

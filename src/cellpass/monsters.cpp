@@ -29,9 +29,9 @@ enum BulletState : int32_t {
 };
 
 constexpr int32_t kVerticalBulletSpeed = 8;
-constexpr int32_t kBombDrop = 40;           // a bomb starts 40 below its bomber's top
-constexpr int32_t kVerticalBulletX = -4;    // a vertical turret's bullet starts 4 left of its cell
-constexpr int32_t kScreenRight = 640;       // sideways bullets end beyond these
+constexpr int32_t kBombDrop = 40;         // a bomb starts 40 below its bomber's top
+constexpr int32_t kVerticalBulletX = -4;  // a vertical turret's bullet starts 4 left of its cell
+constexpr int32_t kScreenRight = 640;     // sideways bullets end beyond these
 constexpr int32_t kScreenBottom = 480;
 constexpr int32_t kBeyondTopOrLeft = -96;
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "cellpass/working_copy.h"
-#include "state/game_state.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
 
 namespace cellpass {
 

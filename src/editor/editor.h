@@ -9,9 +9,9 @@
 // whatever the back buffer then holds.
 #pragma once
 
+#include "platform/platform.h"
 #include "state/flow.h"
 #include "state/game_state.h"
-#include "platform/platform.h"
 
 namespace editor {
 

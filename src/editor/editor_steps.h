@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "state/game_state.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
 
 namespace editor {
 

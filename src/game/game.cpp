@@ -7,34 +7,50 @@ namespace game {
 
 const char* screenName(Screen screen) {
   switch (screen) {
-    case Screen::Loading: return "loading";
-    case Screen::PlayStart: return "playstart";
-    case Screen::Title: return "title";
-    case Screen::NextWorldTitle: return "nextworld";
-    case Screen::Game: return "game";
-    case Screen::Editor: return "editor";
-    case Screen::EditorClose: return "game";
+    case Screen::Loading:
+      return "loading";
+    case Screen::PlayStart:
+      return "playstart";
+    case Screen::Title:
+      return "title";
+    case Screen::NextWorldTitle:
+      return "nextworld";
+    case Screen::Game:
+      return "game";
+    case Screen::Editor:
+      return "editor";
+    case Screen::EditorClose:
+      return "game";
     case Screen::Palette1:
     case Screen::Palette2:
     case Screen::Palette3:
-    case Screen::Palette4: return "palette";
+    case Screen::Palette4:
+      return "palette";
   }
   return "?";
 }
 
 Screen step(GameState& s, plat::Platform& p, Screen screen) {
   switch (screen) {
-    case Screen::Loading: return loadingFrame(s, p);
-    case Screen::PlayStart: return playStart(s, p);
-    case Screen::Title: return titleFrame(s, p);
-    case Screen::NextWorldTitle: return nextWorldFrame(s, p);
-    case Screen::Game: return gamePass(s, p);
-    case Screen::Editor: return editorFrame(s, p);
-    case Screen::EditorClose: return editorClose(s, p);
+    case Screen::Loading:
+      return loadingFrame(s, p);
+    case Screen::PlayStart:
+      return playStart(s, p);
+    case Screen::Title:
+      return titleFrame(s, p);
+    case Screen::NextWorldTitle:
+      return nextWorldFrame(s, p);
+    case Screen::Game:
+      return gamePass(s, p);
+    case Screen::Editor:
+      return editorFrame(s, p);
+    case Screen::EditorClose:
+      return editorClose(s, p);
     case Screen::Palette1:
     case Screen::Palette2:
     case Screen::Palette3:
-    case Screen::Palette4: return paletteFrame(s, p, screen);
+    case Screen::Palette4:
+      return paletteFrame(s, p, screen);
   }
   return screen;
 }

@@ -4,8 +4,8 @@
 // and says which screen comes next.
 #pragma once
 
-#include "state/game_state.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
 
 namespace game {
 

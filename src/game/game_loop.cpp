@@ -5,8 +5,8 @@
 #include "cellpass/cellpass.h"
 #include "editor/editor.h"
 #include "game/shell_steps.h"
-#include "platform/keys.h"
 #include "hero/hero.h"
+#include "platform/keys.h"
 #include "rooms/rooms.h"
 
 namespace game {
@@ -70,9 +70,12 @@ Screen gamePass(GameState& s, plat::Platform& p) {
   cellpass::monsterStep(s);
   hero::weaponsStep(s, p);
   switch (hero::heroSteps(s, p)) {
-    case Flow::PlayStart: return Screen::PlayStart;
-    case Flow::NextWorldTitle: return Screen::NextWorldTitle;
-    default: break;
+    case Flow::PlayStart:
+      return Screen::PlayStart;
+    case Flow::NextWorldTitle:
+      return Screen::NextWorldTitle;
+    default:
+      break;
   }
   hero::pickupsAndHudStep(s, p);
   rooms::drawForeground(s, p);
@@ -86,9 +89,12 @@ Screen gamePass(GameState& s, plat::Platform& p) {
 
 Screen editorFrame(GameState& s, plat::Platform& p) {
   switch (editor::editorPass(s, p)) {
-    case Flow::EditorClose: return Screen::EditorClose;
-    case Flow::Palette: return Screen::Palette1;
-    default: return Screen::Editor;
+    case Flow::EditorClose:
+      return Screen::EditorClose;
+    case Flow::Palette:
+      return Screen::Palette1;
+    default:
+      return Screen::Editor;
   }
 }
 
@@ -119,7 +125,7 @@ Flow frameEnd(GameState& s, plat::Platform& p) {
   // Left Shift + F4; the F4 count is asked only while Left Shift is held.
   if (p.KeyDown(plat::key::LShift) == 1 && p.KeyHit(plat::key::F4) == 1) sh.editor = 1;
   if (p.KeyHit(plat::key::F12) == 1) p.EndProgram();  // F12
-  if (p.KeyHit(plat::key::F5) == 1) {                // F5
+  if (p.KeyHit(plat::key::F5) == 1) {                 // F5
     sh.wait = sh.wait + 1;
     if (sh.wait > 1) sh.wait = 0;
   }
@@ -131,7 +137,7 @@ Flow frameEnd(GameState& s, plat::Platform& p) {
   if (sh.text == 0) drawOverlay(s, p);
   if (sh.wait == 1) p.WaitKey();
   if (p.KeyHit(plat::key::Enter) == 1) s.hero.death = 1;  // Enter
-  if (p.KeyHit(plat::key::Esc) == 1) {                  // Esc
+  if (p.KeyHit(plat::key::Esc) == 1) {                    // Esc
     sh.quit = 1;
     p.PlaySound(s.assets.sound14);
   }

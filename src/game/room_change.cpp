@@ -62,9 +62,12 @@ void parkShots(Hero& h) {
 void writeStateFiles(GameState& s, plat::Platform& p) {
   const Shell& sh = s.shell;
   const Room& room = s.room;
-  p.WriteFilesLater({rooms::stateFilePath(1, sh.level_X, sh.level_Y)}, flagFileText([&](int c) { return room.zatichka[c]; }));
-  p.WriteFilesLater({rooms::stateFilePath(2, sh.level_X, sh.level_Y)}, flagFileText([&](int c) { return room.zatichka2_[c]; }));
-  p.WriteFilesLater({rooms::stateFilePath(3, sh.level_X, sh.level_Y)}, flagFileText([&](int c) { return room.zatichka3_[c]; }));
+  p.WriteFilesLater({rooms::stateFilePath(1, sh.level_X, sh.level_Y)},
+                    flagFileText([&](int c) { return room.zatichka[c]; }));
+  p.WriteFilesLater({rooms::stateFilePath(2, sh.level_X, sh.level_Y)},
+                    flagFileText([&](int c) { return room.zatichka2_[c]; }));
+  p.WriteFilesLater({rooms::stateFilePath(3, sh.level_X, sh.level_Y)},
+                    flagFileText([&](int c) { return room.zatichka3_[c]; }));
 }
 
 void wipeStateFiles(plat::Platform& p, int set) {
@@ -110,11 +113,20 @@ void roomChanges(GameState& s, plat::Platform& p) {
 
   // The move.
   switch (sh.level_XY) {
-    case kMoveUp: sh.level_Y = sh.level_Y - 1; break;
-    case kMoveDown: sh.level_Y = sh.level_Y + 1; break;
-    case kMoveLeft: sh.level_X = sh.level_X - 1; break;
-    case kMoveRight: sh.level_X = sh.level_X + 1; break;
-    default: break;
+    case kMoveUp:
+      sh.level_Y = sh.level_Y - 1;
+      break;
+    case kMoveDown:
+      sh.level_Y = sh.level_Y + 1;
+      break;
+    case kMoveLeft:
+      sh.level_X = sh.level_X - 1;
+      break;
+    case kMoveRight:
+      sh.level_X = sh.level_X + 1;
+      break;
+    default:
+      break;
   }
   sh.level_XY = kNoMove;
 

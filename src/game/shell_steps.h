@@ -2,8 +2,8 @@
 #pragma once
 
 #include "assets/asset_manifest.h"
-#include "state/flow.h"
 #include "game/game.h"
+#include "state/flow.h"
 
 namespace game {
 

@@ -17,24 +17,15 @@ struct SoundEntry {
 
 // In load order.
 constexpr SoundEntry kSounds[] = {
-    {&Assets::sound1, assets::snd::boom},
-    {&Assets::sound2, assets::snd::shag},
-    {&Assets::sound2b, assets::snd::shag},
-    {&Assets::sound3, assets::snd::teleport},
-    {&Assets::sound4, assets::snd::intro},
-    {&Assets::sound5, assets::snd::prizemlenie},
-    {&Assets::sound6, assets::snd::slowa1},
-    {&Assets::sound7, assets::snd::slowa2},
-    {&Assets::sound8, assets::snd::pushka1},
-    {&Assets::sound9, assets::snd::sound_weapon1},
-    {&Assets::sound10, assets::snd::sound_weapon2},
-    {&Assets::sound11, assets::snd::sound_weapon3},
-    {&Assets::sound12, assets::snd::sound_weapon4},
-    {&Assets::sound13, assets::snd::sound_weapon5},
-    {&Assets::sound14, assets::snd::exit},
-    {&Assets::sound15, assets::snd::nogi1},
-    {&Assets::sound16, assets::snd::nogi2},
-    {&Assets::sound17, assets::snd::chip},
+    {&Assets::sound1, assets::snd::boom},           {&Assets::sound2, assets::snd::shag},
+    {&Assets::sound2b, assets::snd::shag},          {&Assets::sound3, assets::snd::teleport},
+    {&Assets::sound4, assets::snd::intro},          {&Assets::sound5, assets::snd::prizemlenie},
+    {&Assets::sound6, assets::snd::slowa1},         {&Assets::sound7, assets::snd::slowa2},
+    {&Assets::sound8, assets::snd::pushka1},        {&Assets::sound9, assets::snd::sound_weapon1},
+    {&Assets::sound10, assets::snd::sound_weapon2}, {&Assets::sound11, assets::snd::sound_weapon3},
+    {&Assets::sound12, assets::snd::sound_weapon4}, {&Assets::sound13, assets::snd::sound_weapon5},
+    {&Assets::sound14, assets::snd::exit},          {&Assets::sound15, assets::snd::nogi1},
+    {&Assets::sound16, assets::snd::nogi2},         {&Assets::sound17, assets::snd::chip},
     {&Assets::sound18, assets::snd::death},
 };
 

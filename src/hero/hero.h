@@ -2,9 +2,9 @@
 // cell pass and the foreground layer.
 #pragma once
 
+#include "platform/platform.h"
 #include "state/flow.h"
 #include "state/game_state.h"
-#include "platform/platform.h"
 
 namespace hero {
 

@@ -3,9 +3,9 @@
 // A draw... function only draws; what moves the state is a step of its own.
 #pragma once
 
+#include "platform/platform.h"
 #include "state/flow.h"
 #include "state/game_state.h"
-#include "platform/platform.h"
 
 namespace hero {
 

@@ -234,7 +234,7 @@ void keyStep(Hero& h, plat::Platform& p) {
 
 void jumpStep(GameState& s, plat::Platform& p) {
   Hero& h = s.hero;
-  if (h.stop_prijok == 1) endJump(h);  // landing; a standing hero passes here on every frame
+  if (h.stop_prijok == 1) endJump(h);           // landing; a standing hero passes here on every frame
   if (h.stop_prijok == 0 && h.prizhok5 == 0) {  // fall start: nothing underfoot
     h.prizhok5 = 1;
     h.pr_time = kJumpApex;

@@ -22,9 +22,9 @@ std::string DecodedFiles::key(const std::string& file, bool whole, int w, int h,
   struct stat st;
   if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
   auto ns = [](const timespec& t) { return std::to_string(t.tv_sec) + "." + std::to_string(t.tv_nsec); };
-  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
-         ns(st.st_mtim) + ":" + ns(st.st_ctim) + (whole ? ":whole" : ":sheet") + ":" + std::to_string(w) + "x" +
-         std::to_string(h) + ":" + std::to_string(first) + ":" + std::to_string(n);
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) +
+         ":" + ns(st.st_mtim) + ":" + ns(st.st_ctim) + (whole ? ":whole" : ":sheet") + ":" +
+         std::to_string(w) + "x" + std::to_string(h) + ":" + std::to_string(first) + ":" + std::to_string(n);
 }
 
 bool DecodedFiles::findImage(const std::string& key, Image& out) {

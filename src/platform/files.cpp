@@ -155,7 +155,7 @@ std::FILE* openRegularFile(const std::string& path, std::string& why) {
     why = errno == ENOENT ? "file not found" : std::strerror(errno);
     return nullptr;
   }
-  struct stat st{};
+  struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     why = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
     close(fd);

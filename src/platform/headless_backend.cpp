@@ -18,8 +18,8 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", key::Enter}, {"Esc", key::Esc},       {"Space", key::Space},   {"Left", key::Left},
-    {"Up", key::Up},       {"Right", key::Right},   {"Down", key::Down},     {"LShift", key::LShift},
+    {"Enter", key::Enter},   {"Esc", key::Esc},     {"Space", key::Space}, {"Left", key::Left},
+    {"Up", key::Up},         {"Right", key::Right}, {"Down", key::Down},   {"LShift", key::LShift},
     {"RShift", key::RShift}, {"LCtrl", key::LCtrl}, {"RCtrl", key::RCtrl},
 };
 

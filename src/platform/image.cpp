@@ -120,8 +120,8 @@ PictureBounds sheetBounds(int w, int h, int64_t frames) {
           std::max(area, whole.maxPixels)};
 }
 
-bool decodePng(const std::string& path, const PictureBounds& bounds, int& w, int& h, std::vector<uint8_t>& rgba,
-               std::string& why) {
+bool decodePng(const std::string& path, const PictureBounds& bounds, int& w, int& h,
+               std::vector<uint8_t>& rgba, std::string& why) {
   PngJob job;
   job.bounds = bounds;
   job.file = openRegularFile(path, why);

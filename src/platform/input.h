@@ -18,7 +18,10 @@ struct InputState {
   // A press counts when the key goes from up to down; auto-repeat never counts.
   void keyEvent(int code, bool down);
   void buttonEvent(int button, bool down);
-  void mouseMove(int x, int y) { mouseX = x; mouseY = y; }
+  void mouseMove(int x, int y) {
+    mouseX = x;
+    mouseY = y;
+  }
   // Focus lost or regained: every held flag and hit count is cleared.
   void clearAll();
   void clearKeys();

@@ -5,12 +5,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <unordered_map>
-#include <memory>
 #include <vector>
 
 namespace plat {
@@ -65,7 +65,7 @@ class LaterWrites {
   static bool writeNow(const std::string& target, const std::string& shown, const std::string& content);
   void waitWhileRunning(std::unique_lock<std::mutex>& lock, const std::string& target);
   void remember(const std::string& target, uint64_t hash);  // the caller holds the lock
-  static constexpr size_t kMaxKnown = 8192;  // targets in the record at most
+  static constexpr size_t kMaxKnown = 8192;                 // targets in the record at most
 
   std::mutex mutex_;
   std::condition_variable wake_;  // the thread: work or stop

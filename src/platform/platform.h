@@ -92,8 +92,8 @@ PictureBounds sheetBounds(int w, int h, int64_t frames);
 // Decoders used by LoadImage/LoadSound, tools/probe and the fuzzers. They
 // return false and fill `why` when the file is missing, is not a regular
 // file, breaks the bounds or cannot be decoded; they never throw.
-bool decodePng(const std::string& path, const PictureBounds& bounds, int& w, int& h, std::vector<uint8_t>& rgba,
-               std::string& why);
+bool decodePng(const std::string& path, const PictureBounds& bounds, int& w, int& h,
+               std::vector<uint8_t>& rgba, std::string& why);
 bool cutSheet(const std::vector<uint8_t>& rgba, int sheetW, int sheetH, int w, int h, int n, Image& out,
               std::string& why);
 // Fills im.runs from im.solid (cutSheet does this for every image it makes).
@@ -197,18 +197,18 @@ class Platform {
   struct OpenFile;
   void pump();
   void settleForRead(const std::string& resolved);  // a pending write of that file is done first
-  OpenFile* openFile(int32_t file);  // the open file behind a handle, or null
+  OpenFile* openFile(int32_t file);                 // the open file behind a handle, or null
   int32_t addFile(std::unique_ptr<OpenFile> file);  // a new handle for it
 
   std::unique_ptr<Backend> backend_;
   std::string baseDir_;
   std::vector<uint16_t> back_;
-  std::vector<Image> images_;             // handle h at index h - 1
-  std::vector<std::string> soundPaths_;   // sound handle h at index h - 1
+  std::vector<Image> images_;            // handle h at index h - 1
+  std::vector<std::string> soundPaths_;  // sound handle h at index h - 1
   int32_t nextChannel_ = 0;
   std::unordered_map<int32_t, std::unique_ptr<OpenFile>> files_;  // open files by handle
-  int32_t lastFile_ = 0;                                            // the last file handle given
-  std::unique_ptr<LaterWrites> later_;                              // WriteFileLater and what files hold
+  int32_t lastFile_ = 0;                                          // the last file handle given
+  std::unique_ptr<LaterWrites> later_;                            // WriteFileLater and what files hold
   InputState input_;
   uint32_t rng_ = 4660;
   int64_t flips_ = 0;

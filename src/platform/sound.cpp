@@ -146,7 +146,8 @@ int32_t Platform::LoadSound(std::string_view path, int /*flags: every sound play
   if (!found && !key.empty()) shared->keepSound(key, data);
   const int32_t handle = int32_t(soundPaths_.size()) + 1;
   if (!backend_->addSound(handle, data, std::string(path))) {
-    std::fprintf(stderr, "warning: cannot load sound \"%.*s\": out of memory\n", int(path.size()), path.data());
+    std::fprintf(stderr, "warning: cannot load sound \"%.*s\": out of memory\n", int(path.size()),
+                 path.data());
     return 0;
   }
   soundPaths_.emplace_back(path);

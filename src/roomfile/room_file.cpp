@@ -1,7 +1,7 @@
 // Room file paths, the read and write of the 832 stored values, the state file read.
-#include <iostream>
-
 #include "roomfile/room_file.h"
+
+#include <iostream>
 
 namespace rooms {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "state/game_state.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
 
 namespace rooms {
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "game/game.h"
-#include "state/game_state.h"
 #include "platform/headless_backend.h"
 #include "platform/platform.h"
+#include "state/game_state.h"
 
 namespace runner {
 

@@ -59,7 +59,7 @@ struct CellPass {
   static constexpr int32_t mig[13] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   // Cell-timer values at which the blinkers switch.
   static constexpr int32_t mt0 = 1, mt1 = 16, mt2 = 32, mt3 = 48, mt4 = 64;
-  static constexpr int32_t tabf3_max = 64;   // highest cell-timer value: above it the timer goes back to 1
+  static constexpr int32_t tabf3_max = 64;  // highest cell-timer value: above it the timer goes back to 1
 
   // ---- monster constants ----
   static constexpr int32_t maxf4_time = 2;  // highest step phase: above it a walker's picture advances

@@ -18,12 +18,12 @@
 
 #include <type_traits>
 
+#include "state/assets.h"
 #include "state/cellpass_state.h"
 #include "state/editor_state.h"
-#include "state/assets.h"
-#include "state/shell_state.h"
 #include "state/hero_state.h"
 #include "state/room_state.h"
+#include "state/shell_state.h"
 
 struct GameState {
   Assets assets;  // picture and sound handles

@@ -62,44 +62,44 @@ struct ShotSlot {
 
 struct Hero {
   // ---- position and movement ----
-  int32_t xpos = 0;                   // left of the hero picture
-  int32_t ypos = 0;                   // top of the hero picture; feet at ypos + kFeetY
-  int32_t playerRazworot = 0;         // facing: 1 left, 2 right
-  int32_t playerSprite_time = 0;      // turn counter 2..13
-  int32_t konec_poworota = 0;         // 2 while a turn is under way, 1 settled
-  int32_t player_sprite = 0;          // hero picture 1..34 (kHiddenPicture: hidden)
-  int32_t player_shag = 0;            // 1 when a walk key was taken this frame
-  int32_t shagi = 0;                  // walk step counter (sign = direction)
-  int32_t block3 = 0;                 // no movement keys (teleport, death)
-  int32_t block = 0;                  // airborne
-  int32_t block_left = 0;             // a wall on the left, found by the cell pass: no walking left
-  int32_t block_right = 0;            // a wall on the right, found by the cell pass: no walking right
-  int32_t prizhok5 = 0;               // a jump or fall runs
-  int32_t pr_time = 0;                // jump clock (0 on the ground)
-  int32_t stop_prijok = 0;            // feet on a floor this frame (cleared at the head of every pass)
-  int32_t xpos_prijok = 0;            // sideways drift of a jump or fall
-  int32_t ypos_sin = 0;               // extra fall speed of the fine profile
-  int32_t hotba = 0;                  // movement profile: 1 fine, 0 coarse
-  int32_t xp1 = 0;                    // shot spawn offset from xpos: 42 facing right, -23 facing left
+  int32_t xpos = 0;               // left of the hero picture
+  int32_t ypos = 0;               // top of the hero picture; feet at ypos + kFeetY
+  int32_t playerRazworot = 0;     // facing: 1 left, 2 right
+  int32_t playerSprite_time = 0;  // turn counter 2..13
+  int32_t konec_poworota = 0;     // 2 while a turn is under way, 1 settled
+  int32_t player_sprite = 0;      // hero picture 1..34 (kHiddenPicture: hidden)
+  int32_t player_shag = 0;        // 1 when a walk key was taken this frame
+  int32_t shagi = 0;              // walk step counter (sign = direction)
+  int32_t block3 = 0;             // no movement keys (teleport, death)
+  int32_t block = 0;              // airborne
+  int32_t block_left = 0;         // a wall on the left, found by the cell pass: no walking left
+  int32_t block_right = 0;        // a wall on the right, found by the cell pass: no walking right
+  int32_t prizhok5 = 0;           // a jump or fall runs
+  int32_t pr_time = 0;            // jump clock (0 on the ground)
+  int32_t stop_prijok = 0;        // feet on a floor this frame (cleared at the head of every pass)
+  int32_t xpos_prijok = 0;        // sideways drift of a jump or fall
+  int32_t ypos_sin = 0;           // extra fall speed of the fine profile
+  int32_t hotba = 0;              // movement profile: 1 fine, 0 coarse
+  int32_t xp1 = 0;                // shot spawn offset from xpos: 42 facing right, -23 facing left
   // Shown only by the debug overlay: nothing in play moves them.
-  float ySinus = 0.0f;                         // 9.0 from the first play start on
-  static constexpr int32_t padenie = 0;        // fall
-  static constexpr int32_t prizhok = 0;        // jump
-  static constexpr int32_t uskorenie = 0;      // acceleration
+  float ySinus = 0.0f;                     // 9.0 from the first play start on
+  static constexpr int32_t padenie = 0;    // fall
+  static constexpr int32_t prizhok = 0;    // jump
+  static constexpr int32_t uskorenie = 0;  // acceleration
 
   // ---- teleport sequence ----
-  int32_t teleport = 0;      // sequence running
-  int32_t tele_sprite = 0;   // its step 1..74
-  int32_t tabt_y1 = 0;       // target room row
-  int32_t tabt_y2 = 0;       // target y
-  int32_t end_level = 0;     // the sequence leaves the world (exit)
-  int32_t respaun = 0;       // the sequence is the arrival after play start
+  int32_t teleport = 0;     // sequence running
+  int32_t tele_sprite = 0;  // its step 1..74
+  int32_t tabt_y1 = 0;      // target room row
+  int32_t tabt_y2 = 0;      // target y
+  int32_t end_level = 0;    // the sequence leaves the world (exit)
+  int32_t respaun = 0;      // the sequence is the arrival after play start
 
   // ---- death and explosions (slots 1..20; index 0 unused) ----
-  int32_t death = 0;           // 1 while the hero is dying
-  int32_t death_time = 0;      // frames of the death so far; it ends on the frame it passes 100
-  int32_t wzriw = 0;           // death schedule clock: 1 on the first frame of a death
-  int32_t zadershka_boom = 0;  // shared delay: all explosion pictures advance when it is below 0
+  int32_t death = 0;                        // 1 while the hero is dying
+  int32_t death_time = 0;                   // frames of the death so far; it ends on the frame it passes 100
+  int32_t wzriw = 0;                        // death schedule clock: 1 on the first frame of a death
+  int32_t zadershka_boom = 0;               // shared delay: all explosion pictures advance when it is below 0
   int32_t boom[kBoomSlots + 1] = {};        // running
   int32_t Frame_boom[kBoomSlots + 1] = {};  // picture 0..7
   int32_t xboom[kBoomSlots + 1] = {};       // picture top-left x
@@ -126,9 +126,9 @@ struct Hero {
   int32_t zadershka_w4 = 0;  // weapon 4
 
   // ---- pickups and HUD ----
-  int32_t chip = 0;         // chips held (the exit opens above 2)
-  int32_t take_chip = 0;    // chip pickups waiting to be handled
-  int32_t take_weapon = 0;  // weapon pickups waiting to be handled
+  int32_t chip = 0;                 // chips held (the exit opens above 2)
+  int32_t take_chip = 0;            // chip pickups waiting to be handled
+  int32_t take_weapon = 0;          // weapon pickups waiting to be handled
   int32_t indicator_chip_time = 0;  // blink clock of the chip icons, 0..25
   int32_t weapon_indikator = 0;     // blink clock of the energy gauge, 1..10
 };

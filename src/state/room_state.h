@@ -23,9 +23,9 @@
 #include <array>
 #include <cstdint>
 
-constexpr int kCells = 104;  // cells of a room
-constexpr int kCols = 13;    // cell columns
-constexpr int kRows = 8;     // cell rows
+constexpr int kCells = 104;                         // cells of a room
+constexpr int kCols = 13;                           // cell columns
+constexpr int kRows = 8;                            // cell rows
 using CellTable = std::array<int32_t, kCells + 1>;  // one value per cell, [1..104]
 
 // Parking. Collision tests read positions only, never flight states, so a
@@ -47,9 +47,9 @@ struct Room {
   CellTable tabf4_time2{};  // occupant delay, frames
 
   // ---- state flags, one per room state file (0 or 1) ----
-  CellTable zatichka{};   // object used up
-  CellTable zatichka2_{}; // chip taken
-  CellTable zatichka3_{}; // occupant gone
+  CellTable zatichka{};    // object used up
+  CellTable zatichka2_{};  // chip taken
+  CellTable zatichka3_{};  // occupant gone
 
   // ---- live values, kept by the cell pass ----
   CellTable nx{};            // occupant offset

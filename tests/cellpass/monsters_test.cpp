@@ -16,14 +16,14 @@ constexpr int kCol = 7, kRow = 5;  // the monster's cell: X 288, Y 240
 struct CycleCase {
   const char* name;
   int32_t kind, delay, step;
-  int announce;                 // frame of the first `sound15`, 0 for none
-  int fire;                     // frame of the first shot
-  bool turretSound;             // the shot plays `sound8`, else `sound16`
-  int32_t bx, by, state;        // the bullet as the firing frame leaves it
-  int32_t dx, dy;               // its move in the next frame
-  int32_t kindWhenFiring;       // the occupant picture in the firing frame
-  int restart;                  // frame that puts the counter back to 0, 0 for never
-  bool randomDelay;             // the restart draws a new delay
+  int announce;            // frame of the first `sound15`, 0 for none
+  int fire;                // frame of the first shot
+  bool turretSound;        // the shot plays `sound8`, else `sound16`
+  int32_t bx, by, state;   // the bullet as the firing frame leaves it
+  int32_t dx, dy;          // its move in the next frame
+  int32_t kindWhenFiring;  // the occupant picture in the firing frame
+  int restart;             // frame that puts the counter back to 0, 0 for never
+  bool randomDelay;        // the restart draws a new delay
 };
 
 // Frames are counted from the room entry: the behaviour counter the pass
@@ -116,8 +116,8 @@ TEST_F(PassTest, WalkerTakesTwoStepsAndOnePictureEveryThreeFrames) {
   room().nxs[c] = 3;
   // (offset, picture) after frames 1..6: moves on phases 1 and 3, the
   // picture steps on phase 3 and runs 23, 24, 25, 14 (26 is skipped).
-  const std::pair<int32_t, int32_t> expected[] = {{3, 23}, {3, 23}, {6, 24}, {9, 24}, {9, 24}, {12, 25},
-                                                  {15, 25}, {15, 25}, {18, 14}};
+  const std::pair<int32_t, int32_t> expected[] = {{3, 23},  {3, 23},  {6, 24},  {9, 24}, {9, 24},
+                                                  {12, 25}, {15, 25}, {15, 25}, {18, 14}};
   for (const auto& e : expected) {
     frame();
     EXPECT_EQ(room().nx[c], e.first);
@@ -267,7 +267,6 @@ TEST_F(PassTest, WalkerBulletKillsTheHeroEvenAfterTheWalkerIsGone) {
   }
 }
 
-
 // A room file can hold any 32-bit step or delay. The game's integers wrap
 // (the build asks for it), so such a room gives odd positions and rhythms
 // but never an overflow, which the sanitizer build would stop on.
@@ -276,8 +275,8 @@ TEST_F(PassTest, ExtremeStepsAndDelaysFromARoomFileNeverOverflow) {
   constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
   constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
   const int32_t kinds[] = {14, 1, 27, 28, 46, 47, 50, 51};
-  const std::pair<int32_t, int32_t> stepsAndDelays[] = {
-      {kMax, 536870914}, {kMin, 536870914}, {kMax, kMax}, {kMin, kMin}, {kMax, 1}, {-kMax, 1}};
+  const std::pair<int32_t, int32_t> stepsAndDelays[] = {{kMax, 536870914}, {kMin, 536870914}, {kMax, kMax},
+                                                        {kMin, kMin},      {kMax, 1},         {-kMax, 1}};
   for (const auto& [step, delay] : stepsAndDelays) {
     SCOPED_TRACE(testing::Message() << "step " << step << ", delay " << delay);
     SetUp();

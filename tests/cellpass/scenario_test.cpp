@@ -2,9 +2,9 @@
 // lands on its floor, takes the chip it stands on and walks into a wall.
 #include <gtest/gtest.h>
 
+#include "platform/keys.h"
 #include "roomfile/room_file.h"
 #include "support/game_harness.h"
-#include "platform/keys.h"
 
 namespace {
 

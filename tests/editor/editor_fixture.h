@@ -16,7 +16,7 @@ namespace edtest {
 // The real game run by the headless runner in a fresh game folder, with the
 // editor's screens stepped one at a time.
 struct EditorRig : testsupport::GameHarness {
-  EditorRig();  // start-up done, room 1,1 of world 0, editor not open yet
+  EditorRig();                  // start-up done, room 1,1 of world 0, editor not open yet
   std::vector<uint16_t> shown;  // the last picture shown
 
   plat::HeadlessBackend& b() { return backend(); }

@@ -24,8 +24,8 @@ namespace {
 using Mask = std::function<bool(int frame, int x, int y)>;
 
 // A sheet of `frames` frames of w x h whose opaque pixels `opaque` gives.
-int32_t maskSheet(plat::Platform& p, const std::string& dir, const std::string& name, int w, int h, int frames,
-                  const Mask& opaque) {
+int32_t maskSheet(plat::Platform& p, const std::string& dir, const std::string& name, int w, int h,
+                  int frames, const Mask& opaque) {
   std::vector<uint8_t> rgba(size_t(w * frames) * size_t(h) * 4, 0);
   for (int f = 0; f < frames; ++f)
     for (int y = 0; y < h; ++y)
@@ -52,7 +52,8 @@ void useTestSheets(GameState& s, plat::Platform& p, const std::string& dir, bool
     return f == 0 || (f == 6 && (fullPointer || (x == 0 && y == 0)));
   });
   const Mask full = [](int, int, int) { return true; };
-  as.tab = maskSheet(p, dir, "t_tiles.png", 48, 48, 64, [](int f, int, int) { return f != kTransparentTile; });
+  as.tab =
+      maskSheet(p, dir, "t_tiles.png", 48, 48, 64, [](int f, int, int) { return f != kTransparentTile; });
   as.tab3 = maskSheet(p, dir, "t_objects.png", 48, 48, 64, full);
   as.tab4 = maskSheet(p, dir, "t_occupants.png", 48, 48, 64, full);
   as.tab5 = maskSheet(p, dir, "t_foreground.png", 48, 48, 64, full);
@@ -248,7 +249,8 @@ TEST(EditorPalette, SpaceStepsThroughTheFourScreensAndTheLastSavesWithoutChangin
   r.s->room.tabf[1] = 42;  // in memory only until the save
   r.b().tap(2, key::F4);   // pressed on a palette screen: does not close the editor
   for (int64_t f = 2; f <= 6; ++f) space(r, f);
-  const Screen want[] = {Screen::Palette1, Screen::Palette2, Screen::Palette3, Screen::Palette4, Screen::Editor};
+  const Screen want[] = {Screen::Palette1, Screen::Palette2, Screen::Palette3, Screen::Palette4,
+                         Screen::Editor};
   for (int64_t f = 2; f <= 6; ++f) {
     r.runTo(f);
     EXPECT_EQ(r.screen, want[f - 2]) << "picture " << f;
@@ -271,9 +273,9 @@ TEST(EditorPalette, SpaceStepsThroughTheFourScreensAndTheLastSavesWithoutChangin
 
 struct EditCase {
   const char* name;
-  int code;          // the key pressed
-  int held;          // a key held with it, or 0
-  int presses;       // before one pass
+  int code;     // the key pressed
+  int held;     // a key held with it, or 0
+  int presses;  // before one pass
   CellTable Room::*field;
   int32_t from, to;  // cell 1's value
 };

@@ -43,8 +43,9 @@ class BuiltPictures : public ::testing::Test {
   // Loads as the game does; fails the test when the load fails. The pointer
   // is valid until the next load.
   const plat::Image* load(const assets::Picture& file) {
-    const int32_t handle =
-        file.frames == 1 ? p.LoadImage(file.path) : p.LoadAnimImage(file.path, file.frameW, file.frameH, 0, file.frames);
+    const int32_t handle = file.frames == 1
+                               ? p.LoadImage(file.path)
+                               : p.LoadAnimImage(file.path, file.frameW, file.frameH, 0, file.frames);
     EXPECT_NE(handle, 0) << file.path;
     return handle ? p.image(handle) : nullptr;
   }
@@ -284,7 +285,8 @@ TEST(Assetgen, ChecksWhatItDrawsAgainstTheManifest) {
     if (file.frames == 1)
       art::addSingle(listed, file, art::Canvas(file.frameW, file.frameH));
     else
-      art::addSheet(listed, file, std::vector<art::Canvas>(size_t(file.frames), art::Canvas(file.frameW, file.frameH)));
+      art::addSheet(listed, file,
+                    std::vector<art::Canvas>(size_t(file.frames), art::Canvas(file.frameW, file.frameH)));
   };
   for (const assets::Picture* file : assets::kPictures) add(*file);
   for (const assets::Picture& file : assets::kHero) add(file);
@@ -309,7 +311,9 @@ TEST(Assetgen, ChecksWhatItDrawsAgainstTheManifest) {
       {"the sheet laid out in another grid",
        [&](art::ArtSet& s) { at(s, weapon3).image = art::Canvas(38 * 2, 45 * 2); }, weapon3},
       {"a picture the manifest does not list",
-       [&](art::ArtSet& s) { art::addSingle(s, {"sprites\\stray.png", 4, 4, 1}, art::Canvas(4, 4)); },
+       [&](art::ArtSet& s) {
+         art::addSingle(s, {"sprites\\stray.png", 4, 4, 1}, art::Canvas(4, 4));
+       },
        "sprites/stray.png"},
   };
   for (const Case& c : cases) {
@@ -328,10 +332,17 @@ TEST(AssetgenReview, TakesTheGamesOwnPictures) {
   testsupport::TempDir out;
   std::string error;
   ASSERT_TRUE(review::writeGameShots(game.dir.path(), out.path(), error)) << error;
-  const char* names[] = {"game_loading.png",        "game_title.png",         "game_quit_title.png",
-                         "game_play.png",           "game_saved.png",         "game_quit_play.png",
-                         "game_editor.png",         "game_palette_tiles.png", "game_palette_objects.png",
-                         "game_palette_occupants.png", "game_palette_foreground.png"};
+  const char* names[] = {"game_loading.png",
+                         "game_title.png",
+                         "game_quit_title.png",
+                         "game_play.png",
+                         "game_saved.png",
+                         "game_quit_play.png",
+                         "game_editor.png",
+                         "game_palette_tiles.png",
+                         "game_palette_objects.png",
+                         "game_palette_occupants.png",
+                         "game_palette_foreground.png"};
   std::set<std::string> pictures;
   for (const char* name : names) {
     const std::string bytes = readWholeFile(out.file(name));

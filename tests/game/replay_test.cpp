@@ -47,7 +47,8 @@ TEST(Replay, HowARunEnds) {
   };
   const Case cases[] = {
       {"frames", "# nothing pressed\n", "--frames 20", R"({"end":"frames"})"},
-      {"program", "101 down Space\n103 up Space\n230 tap F12\n", "--frames 400", R"({"end":"program","status":0})"},
+      {"program", "101 down Space\n103 up Space\n230 tap F12\n", "--frames 400",
+       R"({"end":"program","status":0})"},
       {"quit question waits", "101 tap Esc\n", "--frames 400", R"({"end":"input"})"},
   };
   for (const Case& c : cases) {
@@ -72,7 +73,8 @@ TEST(Replay, DumpsNamedMembersAndSoundsAndIsRepeatable) {
   EXPECT_EQ(first.lines, second.lines) << "the same script gives the same run";
   EXPECT_TRUE(has(first.lines[0], R"("frame":1,"screen":"loading")"));
   EXPECT_TRUE(has(first.lines[0], R"("load3_time":20)"));
-  EXPECT_TRUE(has(first.lines[1], R"("screen":"loading")")) << "Space starts a new game in the title's first frame";
+  EXPECT_TRUE(has(first.lines[1], R"("screen":"loading")"))
+      << "Space starts a new game in the title's first frame";
   EXPECT_TRUE(has(first.lines[1], R"("sounds":["sounds\\intro.ogg"])")) << "the title music of play start";
   EXPECT_TRUE(has(first.lines[2], R"("screen":"game")"));
   // Frame 190: play has begun and the arriving hero has not yet touched a

@@ -7,16 +7,15 @@
 
 #include "assets/asset_manifest.h"
 #include "game/shell_steps.h"
+#include "platform/keys.h"
 #include "rooms/rooms.h"
 #include "support/game_harness.h"
-#include "platform/keys.h"
 
 namespace fs = std::filesystem;
 using game::Screen;
 using testsupport::GameHarness;
 
 namespace {
-
 
 int countFiles(const std::string& dir) {
   int n = 0;
@@ -94,17 +93,16 @@ TEST(Screens, NewGameLoadsForNinetyNineMinusLoadTimeFramesAndWipesAllSets) {
   EXPECT_EQ(h.s->shell.oldY, 253);
   EXPECT_EQ(h.s->shell.intro, 0);
 
-  h.stepOnce();  // the first game pass wipes all three sets
+  h.stepOnce();               // the first game pass wipes all three sets
   h.p().finishLaterWrites();  // the files as they stand once the background writes are done
   for (const char* set : {"level_zatichki", "level_zatichki2", "level_zatichki3"}) {
     EXPECT_EQ(countFiles(h.dir.file(set)), 625) << set;
   }
-  EXPECT_EQ(testsupport::readWholeFile(h.dir.file("level_zatichki2/x25y25.txt")),
-            [] {
-              std::string s;
-              for (int k = 0; k < 104; ++k) s += "0\r\n";
-              return s;
-            }());
+  EXPECT_EQ(testsupport::readWholeFile(h.dir.file("level_zatichki2/x25y25.txt")), [] {
+    std::string s;
+    for (int k = 0; k < 104; ++k) s += "0\r\n";
+    return s;
+  }());
   EXPECT_EQ(h.s->shell.zatichka, 0);
   EXPECT_EQ(h.s->shell.zatichka_2, 0);
 }
@@ -352,8 +350,8 @@ TEST(Screens, NextWorldTitleLoadsTheWorldsSheetsAndCheckpoint) {
     EXPECT_EQ(s.assets.tab3 != before.tab3, c.tab3);
     EXPECT_EQ(s.assets.tab4 != before.tab4, c.tab4);
     EXPECT_NE(s.assets.tab, 0);
-    const bool moved = s.shell.old_level_X == 1 && s.shell.old_level_Y == 1 && s.shell.oldX == 144 &&
-                       s.shell.oldY == 252;
+    const bool moved =
+        s.shell.old_level_X == 1 && s.shell.old_level_Y == 1 && s.shell.oldX == 144 && s.shell.oldY == 252;
     EXPECT_EQ(moved, c.checkpoint);
     EXPECT_EQ(s.hero.chip, 0);
     EXPECT_EQ(s.shell.zatichka_2, 1);

@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, BuiltSound, ::testing::ValuesIn(kSounds),
 TEST(Sounds, TitleTuneIsStereoAndBothSidesCarrySound) {
   plat::SoundData d;
   std::string why;
-  ASSERT_TRUE(plat::decodeOgg(testsupport::builtGameDir() + "/" + assets::fileName(assets::snd::intro), d, why)) << why;
+  ASSERT_TRUE(
+      plat::decodeOgg(testsupport::builtGameDir() + "/" + assets::fileName(assets::snd::intro), d, why))
+      << why;
   ASSERT_EQ(d.channels, 2);
   // The tune plays from its first second to near its end: no long silent
   // stretch anywhere but the final fade.

@@ -174,5 +174,6 @@ TEST(StateFiles, AMissingStateFolderWarnsOnceForEveryWipedFile) {
     ++warnings;
   }
   EXPECT_EQ(warnings, 625u);
-  EXPECT_NE(err.find("warning: cannot write " + g.dir.path() + "/level_zatichki3/x25y25.txt\n"), std::string::npos);
+  EXPECT_NE(err.find("warning: cannot write " + g.dir.path() + "/level_zatichki3/x25y25.txt\n"),
+            std::string::npos);
 }

@@ -223,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                  160,
                  {5, 20, 35, 50},
                  {{2, 8}, {4, 8}, {5, 9}, {29, 17}, {31, 17}, {32, 8}}},
-        WalkCase{"coarse_left", 0, 1, plat::key::Left, 60, -160, {5, 20, 35, 50}, {{2, 18}, {29, 27}, {32, 18}}}),
+        WalkCase{
+            "coarse_left", 0, 1, plat::key::Left, 60, -160, {5, 20, 35, 50}, {{2, 18}, {29, 27}, {32, 18}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TurnCase {
@@ -266,8 +267,9 @@ TEST_P(TurnTest, TakesElevenFramesThenWalksOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Directions, TurnTest,
-    ::testing::Values(TurnCase{"right_to_left", 2, plat::key::Left, -1, {5, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 18}, -4},
-                      TurnCase{"left_to_right", 1, plat::key::Right, 1, {1, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 8}, 4}),
+    ::testing::Values(
+        TurnCase{"right_to_left", 2, plat::key::Left, -1, {5, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 18}, -4},
+        TurnCase{"left_to_right", 1, plat::key::Right, 1, {1, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 8}, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Standing, UpHeldJumpsAgainOneFrameAfterLanding) {

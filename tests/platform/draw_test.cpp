@@ -48,12 +48,24 @@ Sheet makeSheet(std::mt19937& rng, int w, int h, const std::vector<Fill>& fills)
         px[2] = uint8_t(byte(rng));
         bool solid = false;
         switch (fills[size_t(f)]) {
-          case Fill::Empty: solid = false; break;
-          case Fill::Opaque: solid = true; break;
-          case Fill::Sparse: solid = byte(rng) < 40; break;
-          case Fill::Dense: solid = byte(rng) < 220; break;
-          case Fill::Stripes: solid = (x / stripe + y) % 2 == 0; break;
-          case Fill::HalfwayAlpha: px[3] = uint8_t(126 + byte(rng) % 4); continue;
+          case Fill::Empty:
+            solid = false;
+            break;
+          case Fill::Opaque:
+            solid = true;
+            break;
+          case Fill::Sparse:
+            solid = byte(rng) < 40;
+            break;
+          case Fill::Dense:
+            solid = byte(rng) < 220;
+            break;
+          case Fill::Stripes:
+            solid = (x / stripe + y) % 2 == 0;
+            break;
+          case Fill::HalfwayAlpha:
+            px[3] = uint8_t(126 + byte(rng) % 4);
+            continue;
         }
         px[3] = solid ? uint8_t(128 + byte(rng) % 128) : uint8_t(byte(rng) % 128);
       }
@@ -154,8 +166,9 @@ TEST_F(DrawAgainstReference, CornersAndEdgesOfEveryFrame) {
           rig.p->TileImage(sheets[0].handle, 0, 0, 1);  // frame 1 of the first sheet is opaque
           rig.p->DrawImage(s.handle, x, y, frame);
           referenceDraw(want, s, x, y, frame);
-          expectSameScreen(*rig.p, want,
-                           "frame " + std::to_string(frame) + " at " + std::to_string(x) + ", " + std::to_string(y));
+          expectSameScreen(
+              *rig.p, want,
+              "frame " + std::to_string(frame) + " at " + std::to_string(x) + ", " + std::to_string(y));
           if (HasFailure()) return;
         }
       }

@@ -190,12 +190,13 @@ namespace {
 
 std::vector<std::string> manyFiles(const std::string& dir, int n) {
   std::vector<std::string> paths;
-  for (int i = 0; i < n; ++i) paths.push_back((dir.empty() ? "" : dir + "\\") + "f" + std::to_string(i) + ".txt");
+  for (int i = 0; i < n; ++i)
+    paths.push_back((dir.empty() ? "" : dir + "\\") + "f" + std::to_string(i) + ".txt");
   return paths;
 }
 
 ino_t inodeOf(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
@@ -206,7 +207,9 @@ TEST(LaterWrites, TheGameFindsEveryQueuedFileAsIfItWereWritten) {
   const struct {
     const char* name;
     Look look;
-  } cases[] = {{"type of a new file", Look::FileType}, {"read", Look::ReadFile}, {"the game's own write", Look::WriteFile}};
+  } cases[] = {{"type of a new file", Look::FileType},
+               {"read", Look::ReadFile},
+               {"the game's own write", Look::WriteFile}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HeadlessRig rig;
@@ -259,18 +262,23 @@ TEST(LaterWrites, AFileIsWrittenAgainOnlyAfterAnotherWriteChangedIt) {
     std::string holds;
   };
   const Step steps[] = {
-      {"the game's write", [&] {
+      {"the game's write",
+       [&] {
          const int32_t h = rig.p->WriteFile("s.txt");
          rig.p->WriteLine(h, "1");
          rig.p->CloseFile(h);
-       }, "1\r\n"},
-      {"a later write of other content", [&] { rig.p->WriteFilesLater({"s.txt"}, "1\r\n1\r\n"); }, "1\r\n1\r\n"},
-      {"a write through a symlink", [&] {
+       },
+       "1\r\n"},
+      {"a later write of other content", [&] { rig.p->WriteFilesLater({"s.txt"}, "1\r\n1\r\n"); },
+       "1\r\n1\r\n"},
+      {"a write through a symlink",
+       [&] {
          fs::create_symlink("s.txt", rig.dir.file("link.txt"));
          const int32_t h = rig.p->WriteFile("link.txt");
          rig.p->WriteLine(h, "2");
          rig.p->CloseFile(h);
-       }, "2\r\n"},
+       },
+       "2\r\n"},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);

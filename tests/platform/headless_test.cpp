@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/headless_backend.h"
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "support/test_support.h"
-#include "platform/keys.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ TEST(Script, ParsesEveryEventKind) {
       {2, ScriptEvent::KeyDown, plat::key::F4, 0},
       {7, ScriptEvent::KeyUp, plat::key::LShift, 0},
       {3, ScriptEvent::MouseMove, 100, -4},
-      {4, ScriptEvent::ButtonDown, 1, 0}, {4, ScriptEvent::ButtonUp, 3, 0},
+      {4, ScriptEvent::ButtonDown, 1, 0},
+      {4, ScriptEvent::ButtonUp, 3, 0},
   };
   ASSERT_EQ(events.size(), std::size(want));
   for (size_t i = 0; i < events.size(); ++i) {

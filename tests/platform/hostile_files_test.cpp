@@ -79,8 +79,9 @@ TEST(HostileFiles, PipesAndDevicesCountAsMissingWithoutBlocking) {
     const char* target;
   };
   const Case cases[] = {
-      {"level0/x1y1.txt", nullptr}, {"level_zatichki/x1y1.txt", "pipe"}, {"save/sk.txt", nullptr},
-      {"pic.png", "pipe"},          {"sheet.png", nullptr},              {"snd.ogg", "pipe"},
+      {"level0/x1y1.txt", nullptr}, {"level_zatichki/x1y1.txt", "pipe"},
+      {"save/sk.txt", nullptr},     {"pic.png", "pipe"},
+      {"sheet.png", nullptr},       {"snd.ogg", "pipe"},
       {"zero.txt", "/dev/zero"},
   };
   for (const Case& c : cases) {
@@ -170,19 +171,19 @@ TEST(HostileFiles, PicturesUpToTheBoundsStillLoad) {
     int frameW, frameH, frames;  // 0 frames: LoadImage
   };
   const Case cases[] = {
-      {1280, 960, 0, 0, 0},      // twice the screen each way
-      {3072, 48, 48, 48, 64},    // 64 tiles in one row
-      {48, 3072, 48, 48, 64},    // in one column
-      {384, 384, 48, 48, 64},    // 8 x 8
-      {1280, 960, 48, 48, 2},    // a small sheet may be as large as a picture
+      {1280, 960, 0, 0, 0},    // twice the screen each way
+      {3072, 48, 48, 48, 64},  // 64 tiles in one row
+      {48, 3072, 48, 48, 64},  // in one column
+      {384, 384, 48, 48, 64},  // 8 x 8
+      {1280, 960, 48, 48, 2},  // a small sheet may be as large as a picture
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " with " << c.frames << " frames");
     const std::vector<uint8_t> px(size_t(c.w) * size_t(c.h) * 4, 200);
     std::string why;
     ASSERT_TRUE(plat::writePng(rig.dir.file("ok.png"), c.w, c.h, px.data(), why)) << why;
-    const int32_t handle =
-        c.frames == 0 ? rig.p->LoadImage("ok.png") : rig.p->LoadAnimImage("ok.png", c.frameW, c.frameH, 0, c.frames);
+    const int32_t handle = c.frames == 0 ? rig.p->LoadImage("ok.png")
+                                         : rig.p->LoadAnimImage("ok.png", c.frameW, c.frameH, 0, c.frames);
     EXPECT_NE(handle, 0);
   }
 }
@@ -272,7 +273,8 @@ TEST(HostileFiles, StartUpSweepsTheTemporariesOfKilledWrites) {
   EXPECT_EQ(left[0].rfind("x1y1.txt.skvtmp-", 0), 0u) << left[0];
 
   // Temporaries of earlier versions, and files that only look alike.
-  for (const char* name : {"save/sk.txt.tmp-4242-7", "level0/x2y2.txt.tmp-1-1"}) writeWholeFile(rig.dir.file(name), "0\r\n");
+  for (const char* name : {"save/sk.txt.tmp-4242-7", "level0/x2y2.txt.tmp-1-1"})
+    writeWholeFile(rig.dir.file(name), "0\r\n");
   for (const char* name : {"save/notes.tmp-a-1", "save/sk.txt.skvtmp-ab", "level0/x3y3.txt"}) {
     writeWholeFile(rig.dir.file(name), "keep\r\n");
   }

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless_backend.h"
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "support/test_support.h"
-#include "platform/keys.h"
 
 namespace {
 
@@ -21,7 +21,10 @@ TEST(Input, KeyHitCountsPressesSinceTheLastQuery) {
   };
   const Case cases[] = {
       {"one press", {{plat::key::A, true}}, 1, 1},
-      {"two presses", {{plat::key::A, true}, {plat::key::A, false}, {plat::key::A, true}, {plat::key::A, false}}, 2, 0},
+      {"two presses",
+       {{plat::key::A, true}, {plat::key::A, false}, {plat::key::A, true}, {plat::key::A, false}},
+       2,
+       0},
       {"auto-repeat", {{plat::key::A, true}, {plat::key::A, true}, {plat::key::A, true}}, 1, 1},
       {"release only", {{plat::key::A, false}}, 0, 0},
   };

@@ -204,11 +204,11 @@ TEST(DecodeOgg, ForgedLengthsAndRatesAreRefusedOrIgnored) {
 
   struct Case {
     const char* name;
-    int page;         // -1: the last
-    size_t at;        // from the page start (header fields) or its body (+1000)
+    int page;   // -1: the last
+    size_t at;  // from the page start (header fields) or its body (+1000)
     uint64_t value;
     int size;
-    bool loads;       // true: decodes the real samples
+    bool loads;  // true: decodes the real samples
   };
   const Case cases[] = {
       {"granule 2^62 on the last page", -1, 6, uint64_t(1) << 62, 8, true},

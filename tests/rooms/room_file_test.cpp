@@ -1,4 +1,6 @@
 // The room file: its paths, the 832 values in file order, and bad files.
+#include "roomfile/room_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "room_fixture.h"
-#include "roomfile/room_file.h"
 
 namespace {
 

@@ -85,8 +85,9 @@ void loadColourSheets(RoomRig& r) {
   for (const SheetDef& sheetDef : kSheetDefs) {
     writeSheet(r.file(sheetDef.name), sheetDef);
     int32_t& handle = handleOf(r.s->assets, sheetDef.sheet);
-    handle = sheetDef.frames == 1 ? r.p().LoadImage(sheetDef.name)
-                              : r.p().LoadAnimImage(sheetDef.name, sheetDef.size, sheetDef.size, 0, sheetDef.frames);
+    handle = sheetDef.frames == 1
+                 ? r.p().LoadImage(sheetDef.name)
+                 : r.p().LoadAnimImage(sheetDef.name, sheetDef.size, sheetDef.size, 0, sheetDef.frames);
     ASSERT_NE(handle, 0) << sheetDef.name;
   }
   for (int c = 1; c <= kCells; ++c) {

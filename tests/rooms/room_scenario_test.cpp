@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/keys.h"
 #include "roomfile/room_file.h"
 #include "support/game_harness.h"
-#include "platform/keys.h"
 
 namespace {
 

@@ -73,7 +73,8 @@ std::vector<Draw> busyList(plat::Platform& p) {
   const int32_t layers[4] = {tab, tab3, tab4, tab5};
   for (int layer = 0; layer < 4; ++layer) {
     for (int c = 1; c <= 104; ++c) {
-      list.push_back({layers[layer], 48 * ((c - 1) % 13), 48 + 48 * ((c - 1) / 13), (c * 7 + layer * 13) % 64});
+      list.push_back(
+          {layers[layer], 48 * ((c - 1) % 13), 48 + 48 * ((c - 1) / 13), (c * 7 + layer * 13) % 64});
     }
   }
   list.push_back({hero, 300, 250, 0});
@@ -120,7 +121,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, plat::kScreenW, plat::kScreenH, 16, SDL_PIXELFORMAT_RGB565);
+  SDL_Surface* screen =
+      SDL_CreateRGBSurfaceWithFormat(0, plat::kScreenW, plat::kScreenH, 16, SDL_PIXELFORMAT_RGB565);
   if (!screen) {
     std::fprintf(stderr, "draw_bench: %s\n", SDL_GetError());
     return 1;
@@ -170,8 +172,9 @@ int main(int argc, char** argv) {
     }
   }
   const double game = median(gameUs), sdl = median(sdlUs);
-  std::printf("{\"sprites\":%zu,\"rounds\":%d,\"game_us\":%.2f,\"sdl_us\":%.2f,\"ratio\":%.3f,\"identical\":%s}\n",
-              list.size(), rounds, game, sdl, game / sdl, identical ? "true" : "false");
+  std::printf(
+      "{\"sprites\":%zu,\"rounds\":%d,\"game_us\":%.2f,\"sdl_us\":%.2f,\"ratio\":%.3f,\"identical\":%s}\n",
+      list.size(), rounds, game, sdl, game / sdl, identical ? "true" : "false");
   for (auto& [key, s] : surfaces) SDL_FreeSurface(s);
   SDL_FreeSurface(screen);
   return identical ? 0 : 1;

@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
       const game::Screen before = run.screen;
       const auto t0 = Clock::now();
       run.stepOnce();
-      steps.push_back({std::chrono::duration<double, std::milli>(Clock::now() - t0).count(), run.frame(), before});
+      steps.push_back(
+          {std::chrono::duration<double, std::milli>(Clock::now() - t0).count(), run.frame(), before});
       if (before == game::Screen::Game && run.screen == game::Screen::PlayStart) ++deaths;
       if (before == game::Screen::NextWorldTitle && run.screen == game::Screen::Loading) ++worlds;
     }
@@ -110,7 +111,8 @@ int main(int argc, char** argv) {
     ms.push_back(st.ms);
     if (st.ms > 1000.0 / 60.0 && overList.size() < 400) {
       overList += (overList.empty() ? "" : ",") + std::string("{\"frame\":") + std::to_string(st.frame) +
-                  ",\"screen\":\"" + game::screenName(st.screen) + "\",\"ms\":" + std::to_string(int(st.ms + 0.5)) + "}";
+                  ",\"screen\":\"" + game::screenName(st.screen) +
+                  "\",\"ms\":" + std::to_string(int(st.ms + 0.5)) + "}";
     }
   }
   const double first = ms.front();
@@ -121,9 +123,10 @@ int main(int argc, char** argv) {
     sum += v;
     if (v > 1000.0 / 60.0) ++over;
   }
-  std::printf("{\"passes\":%zu,\"deaths\":%d,\"new_worlds\":%d,\"mean_ms\":%.3f,\"median_ms\":%.3f,\"p99_ms\":%.3f,"
-              "\"max_ms\":%.3f,\"first_ms\":%.3f,\"over_budget\":%zu,\"budget_ms\":16.667,\"over\":[%s]}\n",
-              ms.size(), deaths, worlds, sum / double(ms.size()), ms[ms.size() / 2], ms[ms.size() * 99 / 100],
-              ms.back(), first, over, overList.c_str());
+  std::printf(
+      "{\"passes\":%zu,\"deaths\":%d,\"new_worlds\":%d,\"mean_ms\":%.3f,\"median_ms\":%.3f,\"p99_ms\":%.3f,"
+      "\"max_ms\":%.3f,\"first_ms\":%.3f,\"over_budget\":%zu,\"budget_ms\":16.667,\"over\":[%s]}\n",
+      ms.size(), deaths, worlds, sum / double(ms.size()), ms[ms.size() / 2], ms[ms.size() * 99 / 100],
+      ms.back(), first, over, overList.c_str());
   return status;
 }

@@ -48,8 +48,9 @@ int main(int argc, char** argv) {
   auto pct = [&](double q) { return ms[std::min(ms.size() - 1, size_t(q * double(ms.size())))]; };
   const double frame = 1000.0 / 60.0;
   const bool met = std::fabs(fps - 60.0) <= 0.05 && ms.front() >= frame - 1.0 && ms.back() <= frame + 1.0;
-  std::printf("{\"frames\":%zu,\"fps\":%.3f,\"p1_ms\":%.3f,\"p99_ms\":%.3f,\"min_ms\":%.3f,\"max_ms\":%.3f,"
-              "\"goal_met\":%s}\n",
-              ms.size(), fps, pct(0.01), pct(0.99), ms.front(), ms.back(), met ? "true" : "false");
+  std::printf(
+      "{\"frames\":%zu,\"fps\":%.3f,\"p1_ms\":%.3f,\"p99_ms\":%.3f,\"min_ms\":%.3f,\"max_ms\":%.3f,"
+      "\"goal_met\":%s}\n",
+      ms.size(), fps, pct(0.01), pct(0.99), ms.front(), ms.back(), met ? "true" : "false");
   return 0;
 }

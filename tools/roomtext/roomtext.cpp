@@ -30,27 +30,25 @@ constexpr int kLayers = 4;
 
 // Layer names and the table of the room each one fills.
 constexpr const char* kLayerName[kLayers] = {"tiles", "objects", "occupants", "foreground"};
-constexpr CellTable Room::* kLayerTable[kLayers] = {&Room::tabf, &Room::tabf3, &Room::tabf4, &Room::tabf5};
+constexpr CellTable Room::*kLayerTable[kLayers] = {&Room::tabf, &Room::tabf3, &Room::tabf4, &Room::tabf5};
 
 // Character of each layer value; ' ' marks a value that has none.
 // Tiles: 0..21 solid for shots (and for the hero below its threshold), 22.. backdrop.
 constexpr const char* kTileChars =
-    "#=-_pvhkgoictzbBsrRmxX"        // 0..21
+    "#=-_pvhkgoictzbBsrRmxX"       // 0..21
     ".,:;'`HIL+~wWnT|dDqQlaAF^\""  // 22..47
-    "0123456789()<>{}";             // 48..63
+    "0123456789()<>{}";            // 48..63
 // Objects: T/U teleporter, E/F open exit, G/H weapon, C/D chip, V/A cannons,
 // K checkpoint, X closed exit, [=] world-1 blocks, the rest scenery.
-constexpr const char* kObjectChars =
-    ".TUEFGHCDbdpPrxVkALMNs><vfqoOlRac#neSwYjigKzWXuZ[=]!@~^%&2$*+mh9";
+constexpr const char* kObjectChars = ".TUEFGHCDbdpPrxVkALMNs><vfqoOlRac#neSwYjigKzWXuZ[=]!@~^%&2$*+mh9";
 // Occupants: w/W walker facing left/right, b/B bomber walking right/left,
 // g gas vent, s 5 6 S spikes (33..36), O deadly orb (38), t/T turret firing
 // left/right, v/^ firing down/up, p/P weapon pickup; o, q orbs (37, 39), d
 // pod, r, n rats, m cart, e eye, c camera, * sparks, k spider.
 constexpr std::pair<int, char> kOccupantPairs[] = {
-    {0, '.'},  {1, 'w'},  {14, 'W'}, {27, 'b'}, {28, 'B'}, {32, 'g'}, {33, 's'}, {34, '5'},
-    {35, '6'}, {36, 'S'}, {37, 'o'}, {38, 'O'}, {39, 'q'}, {42, 'r'}, {43, 'd'}, {46, 't'},
-    {47, 'T'}, {50, 'v'}, {51, '^'}, {52, 'm'}, {53, 'n'}, {54, 'e'}, {55, 'c'}, {56, '*'},
-    {59, 'k'}, {62, 'p'}, {63, 'P'}};
+    {0, '.'},  {1, 'w'},  {14, 'W'}, {27, 'b'}, {28, 'B'}, {32, 'g'}, {33, 's'}, {34, '5'}, {35, '6'},
+    {36, 'S'}, {37, 'o'}, {38, 'O'}, {39, 'q'}, {42, 'r'}, {43, 'd'}, {46, 't'}, {47, 'T'}, {50, 'v'},
+    {51, '^'}, {52, 'm'}, {53, 'n'}, {54, 'e'}, {55, 'c'}, {56, '*'}, {59, 'k'}, {62, 'p'}, {63, 'P'}};
 // Foreground: 1 and 2 are the walkers' turn markers (nothing is drawn for them).
 constexpr const char* kForeChars = ".12gGmlLv|I#@/-!fFh:;cCijrRkwbaAVpPsSd";
 
@@ -119,8 +117,8 @@ void showRoom(const Room& room) {
     const int t1 = room.tabt_y1[cell], t2 = room.tabt_y2[cell];
     const int step = room.nxs[cell], delay = room.tabf4_time2[cell];
     if (t1 || t2 || step || delay)
-      std::cout << "cell " << cellColumn(cell) << " " << cellRow(cell) << " " << t1 << " " << t2 << " " << step
-                << " " << delay << "\n";
+      std::cout << "cell " << cellColumn(cell) << " " << cellRow(cell) << " " << t1 << " " << t2 << " "
+                << step << " " << delay << "\n";
   }
   for (const std::string& s : sets) std::cout << s << "\n";
 }
@@ -148,7 +146,8 @@ bool buildRoom(const std::string& path, Room& room) {
       for (int col = 0; col < 13; ++col) {
         const int v = valueOf(layer, line[col]);
         if (v < 0 && line[col] != '?')
-          return fail(path, lineNo, std::string("unknown ") + kLayerName[layer] + " character '" + line[col] + "'");
+          return fail(path, lineNo,
+                      std::string("unknown ") + kLayerName[layer] + " character '" + line[col] + "'");
         (room.*kLayerTable[layer])[cellAt(col + 1, row + 1)] = v < 0 ? 0 : v;
       }
       ++row;
@@ -209,7 +208,8 @@ int main(int argc, char** argv) {
     showRoom(*room);
     return 0;
   }
-  if (args.size() == 3 && args[0] == "build") return buildRoom(args[1], *room) && writeRoom(args[2], *room) ? 0 : 1;
+  if (args.size() == 3 && args[0] == "build")
+    return buildRoom(args[1], *room) && writeRoom(args[2], *room) ? 0 : 1;
   std::cerr << "usage: roomtext show ROOM.txt | roomtext build MAP ROOM.txt\n";
   return 2;
 }

@@ -124,9 +124,12 @@ int main(int argc, char** argv) {
   uint32_t seed = 1;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
-    if (a == "--game-dir") dir = argv[i + 1];
-    else if (a == "--frames") frames = std::atoll(argv[i + 1]);
-    else if (a == "--seed") seed = uint32_t(std::atol(argv[i + 1]));
+    if (a == "--game-dir")
+      dir = argv[i + 1];
+    else if (a == "--frames")
+      frames = std::atoll(argv[i + 1]);
+    else if (a == "--seed")
+      seed = uint32_t(std::atol(argv[i + 1]));
   }
   if (dir.empty() || frames < 1 || argc % 2 == 0) {
     std::fprintf(stderr, "usage: soak --game-dir DIR [--frames N] [--seed S]\n");
@@ -176,12 +179,13 @@ int main(int argc, char** argv) {
   }
 
   const std::vector<std::string> left = temporaries(dir);
-  std::printf("{\"frames\":%lld,\"deaths\":%lld,\"room_changes\":%lld,\"saves\":%lld,\"loads\":%lld,"
-              "\"quits\":%lld,\"program_ends\":%lld,\"frames_with_open_files\":%lld,\"leftover_temporaries\":%zu,"
-              "\"peak_rss_kib\":%ld,\"rss_kib_every_10000_frames\":[",
-              (long long)n.frames, (long long)n.deaths, (long long)n.roomChanges, (long long)n.saves,
-              (long long)n.loads, (long long)n.quits, (long long)n.programEnds, (long long)n.openFilesSeen,
-              left.size(), procStatus("VmHWM"));
+  std::printf(
+      "{\"frames\":%lld,\"deaths\":%lld,\"room_changes\":%lld,\"saves\":%lld,\"loads\":%lld,"
+      "\"quits\":%lld,\"program_ends\":%lld,\"frames_with_open_files\":%lld,\"leftover_temporaries\":%zu,"
+      "\"peak_rss_kib\":%ld,\"rss_kib_every_10000_frames\":[",
+      (long long)n.frames, (long long)n.deaths, (long long)n.roomChanges, (long long)n.saves,
+      (long long)n.loads, (long long)n.quits, (long long)n.programEnds, (long long)n.openFilesSeen,
+      left.size(), procStatus("VmHWM"));
   for (size_t i = 0; i < rssEvery10k.size(); ++i) std::printf("%s%ld", i ? "," : "", rssEvery10k[i]);
   std::printf("]}\n");
   for (const std::string& f : left) std::fprintf(stderr, "soak: temporary left behind: %s\n", f.c_str());

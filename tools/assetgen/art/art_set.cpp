@@ -47,7 +47,8 @@ bool matchesManifest(const ArtSet& set, std::string& error) {
   auto check = [&](const assets::Picture& file) {
     ++listed;
     const std::string path = assets::fileName(file.path);
-    const auto drawn = std::count_if(set.begin(), set.end(), [&](const Picture& p) { return p.path == path; });
+    const auto drawn =
+        std::count_if(set.begin(), set.end(), [&](const Picture& p) { return p.path == path; });
     if (drawn != 1) {
       error = path + (drawn == 0 ? ": listed but not drawn" : ": drawn more than once");
       return false;

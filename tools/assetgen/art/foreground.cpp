@@ -160,52 +160,52 @@ void frontPipe(Canvas& c, const Ramp& r, bool vertical) {
 // What frames 0..37 of the foreground sheet show: entry k draws frame k.
 using ForegroundArt = void (*)(Canvas& c, const Look& l);
 constexpr ForegroundArt kForegroundFrames[] = {
-    [](Canvas&, const Look&) {},  // 0: clear, drawn in every empty cell
-    [](Canvas& c, const Look&) { marker(c, true); },  // 1
-    [](Canvas& c, const Look&) { marker(c, false); },  // 2
-    [](Canvas& c, const Look&) { grass(c, pal::kGreen, 1, 10); },  // 3
-    [](Canvas& c, const Look&) { grass(c, pal::kGreen, 2, 18); },  // 4
-    [](Canvas& c, const Look&) { grass(c, pal::kMoss, 3, 12); },  // 5
+    [](Canvas&, const Look&) {},                                       // 0: clear, drawn in every empty cell
+    [](Canvas& c, const Look&) { marker(c, true); },                   // 1
+    [](Canvas& c, const Look&) { marker(c, false); },                  // 2
+    [](Canvas& c, const Look&) { grass(c, pal::kGreen, 1, 10); },      // 3
+    [](Canvas& c, const Look&) { grass(c, pal::kGreen, 2, 18); },      // 4
+    [](Canvas& c, const Look&) { grass(c, pal::kMoss, 3, 12); },       // 5
     [](Canvas& c, const Look&) { leaves(c, pal::kGreen, 4, false); },  // 6
-    [](Canvas& c, const Look&) { leaves(c, pal::kGreen, 5, true); },  // 7
-    [](Canvas& c, const Look&) { hangingVines(c, pal::kGreen, 6); },  // 8
-    [](Canvas& c, const Look&) { pillar(c, pal::kSteel); },  // 9
-    [](Canvas& c, const Look&) {  // 10
+    [](Canvas& c, const Look&) { leaves(c, pal::kGreen, 5, true); },   // 7
+    [](Canvas& c, const Look&) { hangingVines(c, pal::kGreen, 6); },   // 8
+    [](Canvas& c, const Look&) { pillar(c, pal::kSteel); },            // 9
+    [](Canvas& c, const Look&) {                                       // 10
       pillar(c, Ramp{{hex(0x1c2018), hex(0x343a2c), hex(0x555c44), hex(0x7c8460), hex(0xaab08a)}});
     },
-    [](Canvas& c, const Look&) { bars(c, pal::kSteel); },  // 11
+    [](Canvas& c, const Look&) { bars(c, pal::kSteel); },                      // 11
     [](Canvas& c, const Look&) { kit::metalPlate(c, pal::kSteel, 0, 1000); },  // 12
-    [](Canvas& c, const Look&) { fence(c, pal::kSteel); },  // 13
-    [](Canvas& c, const Look&) { frontPipe(c, pal::kSteel, false); },  // 14
-    [](Canvas& c, const Look&) { frontPipe(c, pal::kSteel, true); },  // 15
-    [](Canvas& c, const Look& l) { scenery::railing(c, l, 0); },  // 16
-    [](Canvas& c, const Look& l) { scenery::railing(c, l, 1); },  // 17
-    [](Canvas& c, const Look& l) { scenery::railing(c, l, 2); },  // 18
-    [](Canvas& c, const Look&) { dust(c, pal::kSteel[3], 7, 6); },  // 19
-    [](Canvas& c, const Look&) { lightBeam(c, pal::kYellow[4]); },  // 20
-    [](Canvas& c, const Look&) { cobweb(c); },  // 21
-    [](Canvas& c, const Look&) {  // 22
+    [](Canvas& c, const Look&) { fence(c, pal::kSteel); },                     // 13
+    [](Canvas& c, const Look&) { frontPipe(c, pal::kSteel, false); },          // 14
+    [](Canvas& c, const Look&) { frontPipe(c, pal::kSteel, true); },           // 15
+    [](Canvas& c, const Look& l) { scenery::railing(c, l, 0); },               // 16
+    [](Canvas& c, const Look& l) { scenery::railing(c, l, 1); },               // 17
+    [](Canvas& c, const Look& l) { scenery::railing(c, l, 2); },               // 18
+    [](Canvas& c, const Look&) { dust(c, pal::kSteel[3], 7, 6); },             // 19
+    [](Canvas& c, const Look&) { lightBeam(c, pal::kYellow[4]); },             // 20
+    [](Canvas& c, const Look&) { cobweb(c); },                                 // 21
+    [](Canvas& c, const Look&) {                                               // 22
       cobweb(c);
       c = c.mirrored();
     },
     [](Canvas& c, const Look&) { stalactites(c, pal::kBasalt, 9); },  // 23
-    [](Canvas& c, const Look&) { stalactites(c, pal::kIce, 10); },  // 24
-    [](Canvas& c, const Look&) { rubble(c, pal::kSteel, 11); },  // 25
-    [](Canvas& c, const Look&) { rubble(c, pal::kBrown, 12); },  // 26
-    [](Canvas& c, const Look& l) { scenery::chain(c, l); },  // 27
-    [](Canvas& c, const Look& l) { scenery::cables(c, l); },  // 28
-    [](Canvas& c, const Look&) { bars(c, pal::kBrown); },  // 29
-    [](Canvas& c, const Look&) { grass(c, pal::kIce, 13, 8); },  // 30
-    [](Canvas& c, const Look&) { grass(c, pal::kLava, 14, 8); },  // 31
+    [](Canvas& c, const Look&) { stalactites(c, pal::kIce, 10); },    // 24
+    [](Canvas& c, const Look&) { rubble(c, pal::kSteel, 11); },       // 25
+    [](Canvas& c, const Look&) { rubble(c, pal::kBrown, 12); },       // 26
+    [](Canvas& c, const Look& l) { scenery::chain(c, l); },           // 27
+    [](Canvas& c, const Look& l) { scenery::cables(c, l); },          // 28
+    [](Canvas& c, const Look&) { bars(c, pal::kBrown); },             // 29
+    [](Canvas& c, const Look&) { grass(c, pal::kIce, 13, 8); },       // 30
+    [](Canvas& c, const Look&) { grass(c, pal::kLava, 14, 8); },      // 31
     [](Canvas& c, const Look&) { hangingVines(c, pal::kMoss, 15); },  // 32
-    [](Canvas& c, const Look&) { pillar(c, pal::kBrick); },  // 33
-    [](Canvas& c, const Look&) { pillar(c, pal::kIce); },  // 34
-    [](Canvas& c, const Look&) {  // 35
+    [](Canvas& c, const Look&) { pillar(c, pal::kBrick); },           // 33
+    [](Canvas& c, const Look&) { pillar(c, pal::kIce); },             // 34
+    [](Canvas& c, const Look&) {                                      // 35
       kit::stones(c, Ramp{{hex(0x1c2018), hex(0x343a2c), hex(0x555c44), hex(0x7c8460), hex(0xaab08a)}},
                   pal::kSlate, 1);
     },
     [](Canvas& c, const Look&) { dust(c, pal::kGreen[2], 16, 5); },  // 36
-    [](Canvas& c, const Look&) { dust(c, pal::kLava[3], 17, 5); },  // 37
+    [](Canvas& c, const Look&) { dust(c, pal::kLava[3], 17, 5); },   // 37
 };
 constexpr int kTabled = int(std::size(kForegroundFrames));
 

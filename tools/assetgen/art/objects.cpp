@@ -291,58 +291,58 @@ namespace sc = scenery;
 // What each frame of an object sheet shows: entry k draws frame k.
 using ObjectArt = void (*)(Canvas& c, const Look& l, int world);
 constexpr ObjectArt kObjectFrames[64] = {
-    [](Canvas&, const Look&, int) {},  // 0: clear, drawn in every empty cell
-    [](Canvas& c, const Look& l, int) { teleporter(c, l, 0); },  // 1
-    [](Canvas& c, const Look& l, int) { teleporter(c, l, 1); },  // 2
-    [](Canvas& c, const Look& l, int) { exitDoor(c, l, 0); },  // 3
-    [](Canvas& c, const Look& l, int) { exitDoor(c, l, 1); },  // 4
-    [](Canvas& c, const Look& l, int) { weaponPickup(c, l, 0); },  // 5
-    [](Canvas& c, const Look& l, int) { weaponPickup(c, l, 1); },  // 6
-    [](Canvas& c, const Look& l, int) { chip(c, l, 0); },  // 7
-    [](Canvas& c, const Look& l, int) { chip(c, l, 1); },  // 8
-    [](Canvas& c, const Look& l, int) { beaconBox(c, l, false); },  // 9
-    [](Canvas& c, const Look& l, int) { beaconBox(c, l, true); },  // 10
+    [](Canvas&, const Look&, int) {},                                // 0: clear, drawn in every empty cell
+    [](Canvas& c, const Look& l, int) { teleporter(c, l, 0); },      // 1
+    [](Canvas& c, const Look& l, int) { teleporter(c, l, 1); },      // 2
+    [](Canvas& c, const Look& l, int) { exitDoor(c, l, 0); },        // 3
+    [](Canvas& c, const Look& l, int) { exitDoor(c, l, 1); },        // 4
+    [](Canvas& c, const Look& l, int) { weaponPickup(c, l, 0); },    // 5
+    [](Canvas& c, const Look& l, int) { weaponPickup(c, l, 1); },    // 6
+    [](Canvas& c, const Look& l, int) { chip(c, l, 0); },            // 7
+    [](Canvas& c, const Look& l, int) { chip(c, l, 1); },            // 8
+    [](Canvas& c, const Look& l, int) { beaconBox(c, l, false); },   // 9
+    [](Canvas& c, const Look& l, int) { beaconBox(c, l, true); },    // 10
     [](Canvas& c, const Look& l, int) { powerBlock(c, l, false); },  // 11
-    [](Canvas& c, const Look& l, int) { powerBlock(c, l, true); },  // 12
-    [](Canvas& c, const Look& l, int) { barrel(c, l); },  // 13
-    [](Canvas& c, const Look& l, int) { smallCrate(c, l); },  // 14
-    [](Canvas& c, const Look& l, int) { cannon(c, l); },  // 15
-    [](Canvas& c, const Look& l, int) { tank(c, l); },  // 16
-    [](Canvas& c, const Look& l, int) {  // 17
+    [](Canvas& c, const Look& l, int) { powerBlock(c, l, true); },   // 12
+    [](Canvas& c, const Look& l, int) { barrel(c, l); },             // 13
+    [](Canvas& c, const Look& l, int) { smallCrate(c, l); },         // 14
+    [](Canvas& c, const Look& l, int) { cannon(c, l); },             // 15
+    [](Canvas& c, const Look& l, int) { tank(c, l); },               // 16
+    [](Canvas& c, const Look& l, int) {                              // 17
       cannon(c, l);
       c = c.flipped();
     },
-    [](Canvas& c, const Look& l, int) { sc::wallLamp(c, l); },  // 18
-    [](Canvas& c, const Look& l, int) { sc::monitor(c, l, 0); },  // 19
-    [](Canvas& c, const Look& l, int) { sc::monitor(c, l, 1); },  // 20
+    [](Canvas& c, const Look& l, int) { sc::wallLamp(c, l); },               // 18
+    [](Canvas& c, const Look& l, int) { sc::monitor(c, l, 0); },             // 19
+    [](Canvas& c, const Look& l, int) { sc::monitor(c, l, 1); },             // 20
     [](Canvas& c, const Look& l, int) { sc::sign(c, l, "B-1", l.accent); },  // 21
-    [](Canvas& c, const Look& l, int) { sc::arrowSign(c, l, true); },  // 22
-    [](Canvas& c, const Look& l, int) { sc::arrowSign(c, l, false); },  // 23
-    [](Canvas& c, const Look& l, int) { sc::valve(c, l); },  // 24
-    [](Canvas& c, const Look& l, int) { sc::fan(c, l, 0); },  // 25
-    [](Canvas& c, const Look& l, int) { sc::plant(c, l, 0); },  // 26
-    [](Canvas& c, const Look& l, int) { sc::boxes(c, l); },  // 27
-    [](Canvas& c, const Look& l, int) { sc::barrels(c, l); },  // 28
-    [](Canvas& c, const Look& l, int) { sc::locker(c, l); },  // 29
-    [](Canvas& c, const Look& l, int) { sc::rack(c, l, 5); },  // 30
-    [](Canvas& c, const Look& l, int) { sc::antenna(c, l); },  // 31
-    [](Canvas& c, const Look& l, int) { sc::chain(c, l); },  // 32
-    [](Canvas& c, const Look& l, int) { sc::ladder(c, l); },  // 33
-    [](Canvas& c, const Look& l, int) { sc::console(c, l); },  // 34
-    [](Canvas& c, const Look& l, int) { sc::extinguisher(c, l); },  // 35
-    [](Canvas& c, const Look& l, int) { sc::bones(c, l); },  // 36
-    [](Canvas& c, const Look& l, int) { sc::cables(c, l); },  // 37
-    [](Canvas& c, const Look& l, int) { sc::floorLight(c, l); },  // 38
-    [](Canvas& c, const Look& l, int) { sc::pipeRun(c, l, 0); },  // 39
-    [](Canvas& c, const Look& l, int) { sc::pipeRun(c, l, 1); },  // 40
-    [](Canvas& c, const Look& l, int) { sc::poster(c, l, 0); },  // 41
-    [](Canvas& c, const Look& l, int) { checkpoint(c, l); },  // 42
-    [](Canvas& c, const Look& l, int) { sc::poster(c, l, 1); },  // 43
-    [](Canvas& c, const Look& l, int) { sc::sign(c, l, "LAB", l.glow); },  // 44
-    [](Canvas& c, const Look& l, int) { exitDoor(c, l, 2); },  // 45
-    [](Canvas& c, const Look& l, int) { sc::plant(c, l, 1); },  // 46
-    [](Canvas& c, const Look& l, int) { sc::rack(c, l, 9); },  // 47
-    [](Canvas& c, const Look& l, int world) {  // 48
+    [](Canvas& c, const Look& l, int) { sc::arrowSign(c, l, true); },        // 22
+    [](Canvas& c, const Look& l, int) { sc::arrowSign(c, l, false); },       // 23
+    [](Canvas& c, const Look& l, int) { sc::valve(c, l); },                  // 24
+    [](Canvas& c, const Look& l, int) { sc::fan(c, l, 0); },                 // 25
+    [](Canvas& c, const Look& l, int) { sc::plant(c, l, 0); },               // 26
+    [](Canvas& c, const Look& l, int) { sc::boxes(c, l); },                  // 27
+    [](Canvas& c, const Look& l, int) { sc::barrels(c, l); },                // 28
+    [](Canvas& c, const Look& l, int) { sc::locker(c, l); },                 // 29
+    [](Canvas& c, const Look& l, int) { sc::rack(c, l, 5); },                // 30
+    [](Canvas& c, const Look& l, int) { sc::antenna(c, l); },                // 31
+    [](Canvas& c, const Look& l, int) { sc::chain(c, l); },                  // 32
+    [](Canvas& c, const Look& l, int) { sc::ladder(c, l); },                 // 33
+    [](Canvas& c, const Look& l, int) { sc::console(c, l); },                // 34
+    [](Canvas& c, const Look& l, int) { sc::extinguisher(c, l); },           // 35
+    [](Canvas& c, const Look& l, int) { sc::bones(c, l); },                  // 36
+    [](Canvas& c, const Look& l, int) { sc::cables(c, l); },                 // 37
+    [](Canvas& c, const Look& l, int) { sc::floorLight(c, l); },             // 38
+    [](Canvas& c, const Look& l, int) { sc::pipeRun(c, l, 0); },             // 39
+    [](Canvas& c, const Look& l, int) { sc::pipeRun(c, l, 1); },             // 40
+    [](Canvas& c, const Look& l, int) { sc::poster(c, l, 0); },              // 41
+    [](Canvas& c, const Look& l, int) { checkpoint(c, l); },                 // 42
+    [](Canvas& c, const Look& l, int) { sc::poster(c, l, 1); },              // 43
+    [](Canvas& c, const Look& l, int) { sc::sign(c, l, "LAB", l.glow); },    // 44
+    [](Canvas& c, const Look& l, int) { exitDoor(c, l, 2); },                // 45
+    [](Canvas& c, const Look& l, int) { sc::plant(c, l, 1); },               // 46
+    [](Canvas& c, const Look& l, int) { sc::rack(c, l, 9); },                // 47
+    [](Canvas& c, const Look& l, int world) {                                // 48
       if (world == 1)
         worldBlock(c, l, 0);
       else
@@ -361,16 +361,16 @@ constexpr ObjectArt kObjectFrames[64] = {
         sc::railing(c, l, 2);
     },
     [](Canvas& c, const Look& l, int) { sc::sign(c, l, "ALERT", l.warm); },  // 51
-    [](Canvas& c, const Look& l, int) { sc::fan(c, l, 1); },  // 52
-    [](Canvas& c, const Look& l, int) { sc::vines(c, l, 3); },  // 53
-    [](Canvas& c, const Look& l, int) { sc::icicles(c, l, 4); },  // 54
-    [](Canvas& c, const Look& l, int) { sc::mushrooms(c, l, false); },  // 55
+    [](Canvas& c, const Look& l, int) { sc::fan(c, l, 1); },                 // 52
+    [](Canvas& c, const Look& l, int) { sc::vines(c, l, 3); },               // 53
+    [](Canvas& c, const Look& l, int) { sc::icicles(c, l, 4); },             // 54
+    [](Canvas& c, const Look& l, int) { sc::mushrooms(c, l, false); },       // 55
     [](Canvas& c, const Look& l, int) { sc::crystalCluster(c, l, false); },  // 56
     [](Canvas& c, const Look& l, int) { sc::sign(c, l, "B-2", l.accent); },  // 57
-    [](Canvas& c, const Look& l, int) { sc::monitor(c, l, 2); },  // 58
-    [](Canvas& c, const Look& l, int) { sc::torch(c, l, 0); },  // 59
-    [](Canvas& c, const Look& l, int) { sc::torch(c, l, 1); },  // 60
-    [](Canvas& c, const Look& l, int world) {  // 61
+    [](Canvas& c, const Look& l, int) { sc::monitor(c, l, 2); },             // 58
+    [](Canvas& c, const Look& l, int) { sc::torch(c, l, 0); },               // 59
+    [](Canvas& c, const Look& l, int) { sc::torch(c, l, 1); },               // 60
+    [](Canvas& c, const Look& l, int world) {                                // 61
       if (world == 1)
         sc::mushrooms(c, l, false);
       else

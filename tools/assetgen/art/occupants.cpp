@@ -286,35 +286,35 @@ void walkerLeft(Canvas& c, const Look& l, int step) {
 // Frames 1..13 are a walker going left, 14..26 going right.
 using OccupantArt = void (*)(Canvas& c, const Look& l, int world);
 constexpr OccupantArt kOccupantFrames[64] = {
-    [](Canvas&, const Look&, int) {},  // 0: clear, drawn in every empty cell
-    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 0); },  // 1
-    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 1); },  // 2
-    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 2); },  // 3
-    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 3); },  // 4
-    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 4); },  // 5
-    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 5); },  // 6
-    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 6); },  // 7
-    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 7); },  // 8
-    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 8); },  // 9
-    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 9); },  // 10
+    [](Canvas&, const Look&, int) {},                             // 0: clear, drawn in every empty cell
+    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 0); },   // 1
+    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 1); },   // 2
+    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 2); },   // 3
+    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 3); },   // 4
+    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 4); },   // 5
+    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 5); },   // 6
+    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 6); },   // 7
+    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 7); },   // 8
+    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 8); },   // 9
+    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 9); },   // 10
     [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 10); },  // 11
     [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 11); },  // 12
-    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 0); },  // 13
-    [](Canvas& c, const Look& l, int) { walker(c, l, 1); },  // 14
-    [](Canvas& c, const Look& l, int) { walker(c, l, 2); },  // 15
-    [](Canvas& c, const Look& l, int) { walker(c, l, 3); },  // 16
-    [](Canvas& c, const Look& l, int) { walker(c, l, 4); },  // 17
-    [](Canvas& c, const Look& l, int) { walker(c, l, 5); },  // 18
-    [](Canvas& c, const Look& l, int) { walker(c, l, 6); },  // 19
-    [](Canvas& c, const Look& l, int) { walker(c, l, 7); },  // 20
-    [](Canvas& c, const Look& l, int) { walker(c, l, 8); },  // 21
-    [](Canvas& c, const Look& l, int) { walker(c, l, 9); },  // 22
-    [](Canvas& c, const Look& l, int) { walker(c, l, 10); },  // 23
-    [](Canvas& c, const Look& l, int) { walker(c, l, 11); },  // 24
-    [](Canvas& c, const Look& l, int) { walker(c, l, 0); },  // 25
-    [](Canvas& c, const Look& l, int) { walker(c, l, 1); },  // 26
-    [](Canvas& c, const Look& l, int) { bomber(c, l, 0); },  // 27
-    [](Canvas& c, const Look& l, int) {  // 28
+    [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 0); },   // 13
+    [](Canvas& c, const Look& l, int) { walker(c, l, 1); },       // 14
+    [](Canvas& c, const Look& l, int) { walker(c, l, 2); },       // 15
+    [](Canvas& c, const Look& l, int) { walker(c, l, 3); },       // 16
+    [](Canvas& c, const Look& l, int) { walker(c, l, 4); },       // 17
+    [](Canvas& c, const Look& l, int) { walker(c, l, 5); },       // 18
+    [](Canvas& c, const Look& l, int) { walker(c, l, 6); },       // 19
+    [](Canvas& c, const Look& l, int) { walker(c, l, 7); },       // 20
+    [](Canvas& c, const Look& l, int) { walker(c, l, 8); },       // 21
+    [](Canvas& c, const Look& l, int) { walker(c, l, 9); },       // 22
+    [](Canvas& c, const Look& l, int) { walker(c, l, 10); },      // 23
+    [](Canvas& c, const Look& l, int) { walker(c, l, 11); },      // 24
+    [](Canvas& c, const Look& l, int) { walker(c, l, 0); },       // 25
+    [](Canvas& c, const Look& l, int) { walker(c, l, 1); },       // 26
+    [](Canvas& c, const Look& l, int) { bomber(c, l, 0); },       // 27
+    [](Canvas& c, const Look& l, int) {                           // 28
       bomber(c, l, 1);
       c = c.mirrored();
     },
@@ -322,44 +322,44 @@ constexpr OccupantArt kOccupantFrames[64] = {
     [](Canvas& c, const Look& l, int world) { gasVent(c, l, world, 3); },  // 30
     [](Canvas& c, const Look& l, int world) { gasVent(c, l, world, 2); },  // 31
     [](Canvas& c, const Look& l, int world) { gasVent(c, l, world, 0); },  // 32
-    [](Canvas& c, const Look& l, int world) { spikes(c, l, world, 0); },  // 33
-    [](Canvas& c, const Look& l, int world) { spikes(c, l, world, 1); },  // 34
-    [](Canvas& c, const Look& l, int world) { spikes(c, l, world, 2); },  // 35
-    [](Canvas& c, const Look& l, int world) { spikes(c, l, world, 3); },  // 36
-    [](Canvas& c, const Look& l, int) { orb(c, l, 0); },  // 37
-    [](Canvas& c, const Look& l, int) { orb(c, l, 1); },  // 38
-    [](Canvas& c, const Look& l, int) { orb(c, l, 2); },  // 39
-    [](Canvas& c, const Look& l, int) { orb(c, l, 3); },  // 40
-    [](Canvas& c, const Look& l, int) { orb(c, l, 4); },  // 41
-    [](Canvas& c, const Look& l, int) { critter(c, l, 1); },  // 42
-    [](Canvas& c, const Look& l, int) { pod(c, l, 0); },  // 43
-    [](Canvas& c, const Look& l, int) { pod(c, l, 1); },  // 44
-    [](Canvas& c, const Look& l, int) { pod(c, l, 2); },  // 45
-    [](Canvas& c, const Look& l, int) {  // 46
+    [](Canvas& c, const Look& l, int world) { spikes(c, l, world, 0); },   // 33
+    [](Canvas& c, const Look& l, int world) { spikes(c, l, world, 1); },   // 34
+    [](Canvas& c, const Look& l, int world) { spikes(c, l, world, 2); },   // 35
+    [](Canvas& c, const Look& l, int world) { spikes(c, l, world, 3); },   // 36
+    [](Canvas& c, const Look& l, int) { orb(c, l, 0); },                   // 37
+    [](Canvas& c, const Look& l, int) { orb(c, l, 1); },                   // 38
+    [](Canvas& c, const Look& l, int) { orb(c, l, 2); },                   // 39
+    [](Canvas& c, const Look& l, int) { orb(c, l, 3); },                   // 40
+    [](Canvas& c, const Look& l, int) { orb(c, l, 4); },                   // 41
+    [](Canvas& c, const Look& l, int) { critter(c, l, 1); },               // 42
+    [](Canvas& c, const Look& l, int) { pod(c, l, 0); },                   // 43
+    [](Canvas& c, const Look& l, int) { pod(c, l, 1); },                   // 44
+    [](Canvas& c, const Look& l, int) { pod(c, l, 2); },                   // 45
+    [](Canvas& c, const Look& l, int) {                                    // 46
       turretH(c, l, true);
       c = c.mirrored();
     },
     [](Canvas& c, const Look& l, int) { turretH(c, l, true); },  // 47
-    [](Canvas& c, const Look& l, int) {  // 48
+    [](Canvas& c, const Look& l, int) {                          // 48
       turretH(c, l, false);
       c = c.mirrored();
     },
     [](Canvas& c, const Look& l, int) { turretH(c, l, false); },  // 49
-    [](Canvas& c, const Look& l, int) { turretV(c, l); },  // 50
-    [](Canvas& c, const Look& l, int) {  // 51
+    [](Canvas& c, const Look& l, int) { turretV(c, l); },         // 50
+    [](Canvas& c, const Look& l, int) {                           // 51
       turretV(c, l);
       c = c.flipped();
     },
-    [](Canvas& c, const Look& l, int) { critter(c, l, 0); },  // 52
-    [](Canvas& c, const Look& l, int) { critter(c, l, 1); },  // 53
-    [](Canvas& c, const Look& l, int) { critter(c, l, 2); },  // 54
-    [](Canvas& c, const Look& l, int) { critter(c, l, 3); },  // 55
-    [](Canvas& c, const Look& l, int) { critter(c, l, 4); },  // 56
-    [](Canvas& c, const Look& l, int) { critter(c, l, 5); },  // 57
-    [](Canvas& c, const Look& l, int) { critter(c, l, 6); },  // 58
-    [](Canvas& c, const Look& l, int) { critter(c, l, 7); },  // 59
-    [](Canvas& c, const Look& l, int) { critter(c, l, 0); },  // 60
-    [](Canvas& c, const Look& l, int) { critter(c, l, 1); },  // 61
+    [](Canvas& c, const Look& l, int) { critter(c, l, 0); },            // 52
+    [](Canvas& c, const Look& l, int) { critter(c, l, 1); },            // 53
+    [](Canvas& c, const Look& l, int) { critter(c, l, 2); },            // 54
+    [](Canvas& c, const Look& l, int) { critter(c, l, 3); },            // 55
+    [](Canvas& c, const Look& l, int) { critter(c, l, 4); },            // 56
+    [](Canvas& c, const Look& l, int) { critter(c, l, 5); },            // 57
+    [](Canvas& c, const Look& l, int) { critter(c, l, 6); },            // 58
+    [](Canvas& c, const Look& l, int) { critter(c, l, 7); },            // 59
+    [](Canvas& c, const Look& l, int) { critter(c, l, 0); },            // 60
+    [](Canvas& c, const Look& l, int) { critter(c, l, 1); },            // 61
     [](Canvas& c, const Look& l, int) { obj::weaponPickup(c, l, 0); },  // 62
     [](Canvas& c, const Look& l, int) { obj::weaponPickup(c, l, 1); },  // 63
 };

@@ -130,9 +130,9 @@ void backMain(Canvas& c, const Theme& t, int variant) {
 // frame k with the frame's seed `s`.
 using TileArt = void (*)(Canvas& c, const Theme& t, uint32_t s);
 constexpr TileArt kTileFrames[] = {
-    [](Canvas& c, const Theme& t, uint32_t) { fill(c, t, 0); },  // 0
+    [](Canvas& c, const Theme& t, uint32_t) { fill(c, t, 0); },        // 0
     [](Canvas& c, const Theme& t, uint32_t s) { floorTop(c, t, s); },  // 1
-    [](Canvas& c, const Theme& t, uint32_t s) {  // 2
+    [](Canvas& c, const Theme& t, uint32_t s) {                        // 2
       if (t.style == Style::Tech)
         ceilingPlate(c, t.wall, t.glow, s);
       else {
@@ -141,29 +141,30 @@ constexpr TileArt kTileFrames[] = {
         for (int x = 3; x < 48; x += 7) c.vline(x, 44, 44 + int(hash3(x, 2, s) % 4), t.wall[1]);
       }
     },
-    [](Canvas& c, const Theme& t, uint32_t) { ledge(c, t); },  // 3
-    [](Canvas& c, const Theme& t, uint32_t) { fill(c, t, 1); },  // 4
-    [](Canvas& c, const Theme& t, uint32_t) { fill(c, t, 2); },  // 5
-    [](Canvas& c, const Theme& t, uint32_t) { fill(c, t, 3); },  // 6
-    [](Canvas& c, const Theme& t, uint32_t) { fill(c, t, 4); },  // 7
-    [](Canvas& c, const Theme& t, uint32_t) { girderBlock(c, t.wall, t.back); },  // 8
+    [](Canvas& c, const Theme& t, uint32_t) { ledge(c, t); },                           // 3
+    [](Canvas& c, const Theme& t, uint32_t) { fill(c, t, 1); },                         // 4
+    [](Canvas& c, const Theme& t, uint32_t) { fill(c, t, 2); },                         // 5
+    [](Canvas& c, const Theme& t, uint32_t) { fill(c, t, 3); },                         // 6
+    [](Canvas& c, const Theme& t, uint32_t) { fill(c, t, 4); },                         // 7
+    [](Canvas& c, const Theme& t, uint32_t) { girderBlock(c, t.wall, t.back); },        // 8
     [](Canvas& c, const Theme& t, uint32_t) { pipeBlock(c, t.wall2, t.wall, false); },  // 9
-    [](Canvas& c, const Theme& t, uint32_t) { pipeBlock(c, t.wall2, t.wall, true); },  // 10
-    [](Canvas& c, const Theme& t, uint32_t) {  // 11
+    [](Canvas& c, const Theme& t, uint32_t) { pipeBlock(c, t.wall2, t.wall, true); },   // 10
+    [](Canvas& c, const Theme& t, uint32_t) {                                           // 11
       crate(c, t.style == Style::Tech ? pal::kBrown : t.wall2);
     },
     [](Canvas& c, const Theme&, uint32_t) {  // 12
-      stripes(c, pal::kYellow, Ramp{{pal::kInk, pal::kSlate[0], pal::kSlate[1], pal::kSlate[2], pal::kSlate[3]}});
+      stripes(c, pal::kYellow,
+              Ramp{{pal::kInk, pal::kSlate[0], pal::kSlate[1], pal::kSlate[2], pal::kSlate[3]}});
     },
-    [](Canvas& c, const Theme& t, uint32_t s) { techPanel(c, t.wall, t.glow, s); },  // 13
+    [](Canvas& c, const Theme& t, uint32_t s) { techPanel(c, t.wall, t.glow, s); },    // 13
     [](Canvas& c, const Theme& t, uint32_t s) { bricks(c, t.brick, t.back, s, 12); },  // 14
-    [](Canvas& c, const Theme& t, uint32_t s) {  // 15
+    [](Canvas& c, const Theme& t, uint32_t s) {                                        // 15
       bricks(c, t.brick, t.back, s, 12);
       topCap(c, t.cap, s, 4);
     },
     [](Canvas& c, const Theme& t, uint32_t s) { stones(c, t.brick, t.back, s); },  // 16
-    [](Canvas& c, const Theme& t, uint32_t s) { rock(c, t.rock, s); },  // 17
-    [](Canvas& c, const Theme& t, uint32_t s) {  // 18
+    [](Canvas& c, const Theme& t, uint32_t s) { rock(c, t.rock, s); },             // 17
+    [](Canvas& c, const Theme& t, uint32_t s) {                                    // 18
       rock(c, t.rock, s);
       topCap(c, t.cap, s, 5);
     },
@@ -184,37 +185,37 @@ constexpr TileArt kTileFrames[] = {
         grille(c, t.wall, t.back, t.glow, 1);
     },
     // ---- backdrops ----
-    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 0); },  // 22
-    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 1); },  // 23
-    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 2); },  // 24
-    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 3); },  // 25
-    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 4); },  // 26
-    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 5); },  // 27
-    [](Canvas& c, const Theme& t, uint32_t) { backPipes(c, t.back, t.back2, 0); },  // 28
-    [](Canvas& c, const Theme& t, uint32_t) { backPipes(c, t.back, t.back2, 1); },  // 29
-    [](Canvas& c, const Theme& t, uint32_t) { backPipes(c, t.back, t.back2, 2); },  // 30
-    [](Canvas& c, const Theme& t, uint32_t) { backPipes(c, t.back, t.back2, 3); },  // 31
+    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 0); },                    // 22
+    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 1); },                    // 23
+    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 2); },                    // 24
+    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 3); },                    // 25
+    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 4); },                    // 26
+    [](Canvas& c, const Theme& t, uint32_t) { backMain(c, t, 5); },                    // 27
+    [](Canvas& c, const Theme& t, uint32_t) { backPipes(c, t.back, t.back2, 0); },     // 28
+    [](Canvas& c, const Theme& t, uint32_t) { backPipes(c, t.back, t.back2, 1); },     // 29
+    [](Canvas& c, const Theme& t, uint32_t) { backPipes(c, t.back, t.back2, 2); },     // 30
+    [](Canvas& c, const Theme& t, uint32_t) { backPipes(c, t.back, t.back2, 3); },     // 31
     [](Canvas& c, const Theme& t, uint32_t s) { backCables(c, t.back, t.back2, s); },  // 32
-    [](Canvas& c, const Theme& t, uint32_t s) {  // 33
+    [](Canvas& c, const Theme& t, uint32_t s) {                                        // 33
       backWindow(c, t.wall, t.style == Style::Lava ? pal::kRed : pal::kBlue, 0, s);
     },
     [](Canvas& c, const Theme& t, uint32_t s) {  // 34
       backWindow(c, t.wall, t.style == Style::Lava ? pal::kRed : pal::kBlue, 1, s);
     },
-    [](Canvas& c, const Theme& t, uint32_t) { backMesh(c, t.back, t.back2); },  // 35
-    [](Canvas& c, const Theme& t, uint32_t) { backTruss(c, t.back, t.back2); },  // 36
-    [](Canvas& c, const Theme& t, uint32_t) { backColumn(c, t.back, t.back2); },  // 37
+    [](Canvas& c, const Theme& t, uint32_t) { backMesh(c, t.back, t.back2); },       // 35
+    [](Canvas& c, const Theme& t, uint32_t) { backTruss(c, t.back, t.back2); },      // 36
+    [](Canvas& c, const Theme& t, uint32_t) { backColumn(c, t.back, t.back2); },     // 37
     [](Canvas& c, const Theme& t, uint32_t) { backMachine(c, t.back, t.glow, 0); },  // 38
     [](Canvas& c, const Theme& t, uint32_t) { backMachine(c, t.back, t.glow, 1); },  // 39
-    [](Canvas& c, const Theme& t, uint32_t s) { backBricks(c, t.back2, s); },  // 40
-    [](Canvas& c, const Theme& t, uint32_t s) { backRock(c, t.back2, s); },  // 41
-    [](Canvas& c, const Theme& t, uint32_t s) {  // 42
+    [](Canvas& c, const Theme& t, uint32_t s) { backBricks(c, t.back2, s); },        // 40
+    [](Canvas& c, const Theme& t, uint32_t s) { backRock(c, t.back2, s); },          // 41
+    [](Canvas& c, const Theme& t, uint32_t s) {                                      // 42
       backLeaves(c, t.back, t.style == Style::Tech ? pal::kMoss : t.cap, s);
     },
     [](Canvas& c, const Theme& t, uint32_t s) { backWater(c, t.back2, t.liquid, 0, s); },  // 43
     [](Canvas& c, const Theme& t, uint32_t s) { backWater(c, t.back2, t.liquid, 1, s); },  // 44
     [](Canvas& c, const Theme& t, uint32_t s) { backWater(c, t.back2, t.liquid, 2, s); },  // 45
-    [](Canvas& c, const Theme& t, uint32_t) {  // 46
+    [](Canvas& c, const Theme& t, uint32_t) {                                              // 46
       backMain(c, t, 0);
       shadowTop(c, 16);
     },
@@ -252,16 +253,16 @@ Canvas tile(int k, const Theme& t) {
 }
 
 const Theme kThemes[] = {
-    {assets::pic::tab1, Style::Tech, pal::kSteel, pal::kBlue, pal::kYellow, pal::kSlate, kDeepBlue, pal::kCyan,
-     pal::kMoss, pal::kBrick, pal::kBrown, pal::kWater, 1000},
+    {assets::pic::tab1, Style::Tech, pal::kSteel, pal::kBlue, pal::kYellow, pal::kSlate, kDeepBlue,
+     pal::kCyan, pal::kMoss, pal::kBrick, pal::kBrown, pal::kWater, 1000},
     {assets::pic::tab1_2, Style::Ruins, kStone, pal::kBrown, pal::kGreen, kDeepGreen, kDeepBrown, pal::kCyan,
      pal::kGreen, pal::kSand, pal::kBrown, pal::kWater, 2000},
-    {assets::pic::tab1_tovel, Style::Ice, pal::kIce, pal::kSteel, kSnow, kDeepBlue, pal::kSlate, pal::kCyan, kSnow,
-     pal::kSteel, pal::kSlate, pal::kIce, 3000},
+    {assets::pic::tab1_tovel, Style::Ice, pal::kIce, pal::kSteel, kSnow, kDeepBlue, pal::kSlate, pal::kCyan,
+     kSnow, pal::kSteel, pal::kSlate, pal::kIce, 3000},
     {assets::pic::tab1_brunnvak, Style::Well, pal::kBrick, pal::kBrown, pal::kSand, kDeepBrown, pal::kSlate,
      pal::kYellow, pal::kMoss, pal::kSand, pal::kBrown, pal::kWater, 4000},
-    {assets::pic::tab1_pelzo, Style::Lava, pal::kBasalt, pal::kSteel, pal::kLava, kDeepRed, pal::kBasalt, pal::kLava,
-     pal::kLava, pal::kSteel, pal::kBasalt, pal::kLava, 5000},
+    {assets::pic::tab1_pelzo, Style::Lava, pal::kBasalt, pal::kSteel, pal::kLava, kDeepRed, pal::kBasalt,
+     pal::kLava, pal::kLava, pal::kSteel, pal::kBasalt, pal::kLava, 5000},
 };
 
 }  // namespace

@@ -150,7 +150,8 @@ Canvas singlesView(const ArtSet& set) {
 // The tile, object and occupant sheets in play in world `l`: world 0's
 // sheets, replaced by every new-world title up to world l.
 std::array<const assets::Picture*, 3> sheetsOfWorld(int l) {
-  std::array<const assets::Picture*, 3> sheets = {&assets::pic::tab1, &assets::pic::plane2, &assets::pic::tab4};
+  std::array<const assets::Picture*, 3> sheets = {&assets::pic::tab1, &assets::pic::plane2,
+                                                  &assets::pic::tab4};
   for (const assets::WorldSheets& w : assets::kWorldSheets) {
     if (w.l > l) continue;
     sheets[0] = w.tab;

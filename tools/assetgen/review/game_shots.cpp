@@ -20,7 +20,9 @@ using game::Screen;
 class ShotRun {
  public:
   explicit ShotRun(const std::string& gameDir) : run_(gameDir) {
-    run_.backend().onPresent = [this](int64_t, const uint16_t*) { shown_ = run_.platform().backBufferRgba(); };
+    run_.backend().onPresent = [this](int64_t, const uint16_t*) {
+      shown_ = run_.platform().backBufferRgba();
+    };
     run_.startUp();
   }
 
