@@ -9,6 +9,7 @@
 
 #include "platform/keys.h"
 #include "roomfile/room_file.h"
+#include "support/game_harness.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
