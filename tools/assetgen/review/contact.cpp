@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 
+#include "platform/headless_backend.h"
+#include "platform/platform.h"
 #include "png_out.h"
+#include "roomfile/room_file.h"
 
 namespace art {
 namespace {
@@ -18,7 +21,7 @@ namespace fs = std::filesystem;
 // its 832 values in file order.
 struct RoomFile {
   std::string path;
-  std::array<int, 832> values{};
+  std::array<int32_t, rooms::kRoomFileLines> values{};
 };
 
 // Whether `rel` reads "level<n>/x<n>y<n>.txt" (numbers may be negative).
@@ -40,22 +43,24 @@ bool isRoomName(const std::string& rel) {
          at == rel.size();
 }
 
-// Every room file below `worldsDir`, sorted by path; a missing line reads 0.
+// Every room file below `worldsDir`, sorted by path, read by the game's own
+// room file reader (a missing line reads 0).
 bool readRooms(const std::string& worldsDir, std::vector<RoomFile>& out, std::string& error) {
+  plat::Platform p(std::make_unique<plat::HeadlessBackend>());
   std::error_code ec;
   for (const auto& e : fs::recursive_directory_iterator(worldsDir, ec)) {
     const std::string rel = fs::relative(e.path(), worldsDir).generic_string();
     if (!e.is_regular_file() || !isRoomName(rel)) continue;
-    std::ifstream in(e.path(), std::ios::binary);
-    if (!in) {
+    Room room{};
+    if (!rooms::readRoomFile(p, e.path().string(), room)) {
       error = e.path().string() + ": cannot read the room file";
       return false;
     }
     RoomFile f;
     f.path = rel;
-    std::string line;
-    for (int& v : f.values)
-      if (std::getline(in, line)) v = std::atoi(line.c_str());
+    size_t k = 0;
+    for (CellTable Room::*block : rooms::kRoomFileBlocks)
+      for (int c = 1; c <= kCells; ++c) f.values[k++] = (room.*block)[c];
     out.push_back(std::move(f));
   }
   if (ec || out.empty()) {
