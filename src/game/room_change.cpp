@@ -11,15 +11,6 @@ namespace game {
 
 namespace {
 
-// The text of a 104-line state file: one flag per line, each ended by CR LF.
-template <typename ValueOf>
-std::string flagFileText(ValueOf valueOf) {
-  std::string text;
-  text.reserve(kCells * 3);
-  for (int c = 1; c <= kCells; ++c) text += plat::IntToString(valueOf(c)) + "\r\n";
-  return text;
-}
-
 // Screen edges: the hero leaves right when x passes kEdgeRightX and comes
 // in at kEdgeLeftX, leaves left below kEdgeLeftX and comes in at
 // kEdgeRightX, leaves downwards when y passes kEdgeBottomY and comes in at
@@ -62,16 +53,13 @@ void parkShots(Hero& h) {
 void writeStateFiles(GameState& s, plat::Platform& p) {
   const Shell& sh = s.shell;
   const Room& room = s.room;
-  p.WriteFilesLater({rooms::stateFilePath(1, sh.level_X, sh.level_Y)},
-                    flagFileText([&](int c) { return room.zatichka[c]; }));
-  p.WriteFilesLater({rooms::stateFilePath(2, sh.level_X, sh.level_Y)},
-                    flagFileText([&](int c) { return room.zatichka2_[c]; }));
-  p.WriteFilesLater({rooms::stateFilePath(3, sh.level_X, sh.level_Y)},
-                    flagFileText([&](int c) { return room.zatichka3_[c]; }));
+  p.WriteFilesLater({rooms::stateFilePath(1, sh.level_X, sh.level_Y)}, rooms::stateFileText(room.zatichka));
+  p.WriteFilesLater({rooms::stateFilePath(2, sh.level_X, sh.level_Y)}, rooms::stateFileText(room.zatichka2_));
+  p.WriteFilesLater({rooms::stateFilePath(3, sh.level_X, sh.level_Y)}, rooms::stateFileText(room.zatichka3_));
 }
 
 void wipeStateFiles(plat::Platform& p, int set) {
-  static const std::string zeros = flagFileText([](int) { return 0; });
+  static const std::string zeros = rooms::stateFileText(CellTable{});
   std::vector<std::string> paths;
   paths.reserve(size_t(kWipedRooms) * kWipedRooms);
   for (int32_t column = 1; column <= kWipedRooms; ++column) {

@@ -61,4 +61,11 @@ bool writeRoomFile(plat::Platform& p, const std::string& path, const Room& room)
   return true;
 }
 
+std::string stateFileText(const CellTable& flags) {
+  std::string text;
+  text.reserve(kCells * 3);
+  for (int c = 1; c <= kCells; ++c) text += plat::IntToString(flags[c]) + "\r\n";
+  return text;
+}
+
 }  // namespace rooms

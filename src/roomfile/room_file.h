@@ -43,5 +43,8 @@ int32_t openForReading(plat::Platform& p, const std::string& path);
 // missing line reads 0). False, with `flags` unchanged, when the file counts
 // as missing (see openForReading).
 bool readStateFile(plat::Platform& p, const std::string& path, CellTable& flags);
+// The whole text of a room state file holding `flags`: the 104 lines that
+// readStateFile reads back, each ended by CR LF as WriteLine ends its lines.
+std::string stateFileText(const CellTable& flags);
 
 }  // namespace rooms
