@@ -1,6 +1,7 @@
 // Start-up: every sound and picture loaded into its handle, the start values.
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "assets/asset_manifest.h"
 #include "game/game.h"
@@ -71,6 +72,12 @@ constexpr PictureEntry kPictures[] = {
     {&Assets::krestik, assets::pic::qdsave},
 };
 
+// What start-up asks the platform to decode ahead for one picture.
+plat::Platform::PictureRequest pictureRequest(const assets::Picture& file) {
+  if (file.frames == 1) return {file.path};
+  return {file.path, file.frameW, file.frameH, file.frames};
+}
+
 }  // namespace
 
 // Every hero picture the game draws is in the manifest, and fits the handles.
@@ -84,6 +91,17 @@ int32_t loadPicture(plat::Platform& p, const assets::Picture& file) {
 
 Screen startUp(GameState& s, plat::Platform& p) {
   s = GameState{};
+  // Every sound and picture below starts decoding on worker threads now,
+  // while the display opens; each load then takes its file in order.
+  {
+    std::vector<std::string> sounds;
+    for (const SoundEntry& e : kSounds) sounds.emplace_back(e.path);
+    std::vector<plat::Platform::PictureRequest> pictures;
+    for (const PictureEntry& e : kPictures) pictures.push_back(pictureRequest(e.file));
+    for (int k = 1; k <= assets::kHeroPictures; ++k)
+      pictures.push_back(pictureRequest(assets::heroPicture(k)));
+    p.Prefetch(sounds, pictures);
+  }
   Shell& sh = s.shell;
   sh.width = 640;
   sh.height = 480;

@@ -11,10 +11,12 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "platform/decoded_files.h"
 #include "platform/open_file.h"
 #include "platform/platform.h"
+#include "platform/prefetch.h"
 
 namespace plat {
 namespace {
@@ -161,7 +163,7 @@ bool decodePng(const std::string& path, const PictureBounds& bounds, int& w, int
 }
 
 bool cutSheet(const std::vector<uint8_t>& rgba, int sheetW, int sheetH, int w, int h, int n, Image& out,
-              std::string& why) {
+              std::string& why, bool keepRgba) {
   if (w <= 0 || h <= 0) {
     why = "frame size must be at least 1 x 1";
     return false;
@@ -184,20 +186,22 @@ bool cutSheet(const std::vector<uint8_t>& rgba, int sheetW, int sheetH, int w, i
   im.height = h;
   im.frames = n;
   const size_t area = size_t(w) * size_t(h);
-  im.rgba.assign(size_t(n), std::vector<uint8_t>(area * 4));
+  if (keepRgba) im.rgba.assign(size_t(n), std::vector<uint8_t>(area * 4));
   im.rgb565.assign(size_t(n), std::vector<uint16_t>(area));
   im.solid.assign(size_t(n), std::vector<uint8_t>(area));
   for (int f = 0; f < n; ++f) {
     const size_t x0 = size_t(f % across) * size_t(w);
     const size_t y0 = size_t(f / across) * size_t(h);
     for (size_t y = 0; y < size_t(h); ++y) {
-      const uint8_t* src = rgba.data() + ((y0 + y) * size_t(sheetW) + x0) * 4;
-      std::copy(src, src + size_t(w) * 4, im.rgba[size_t(f)].begin() + ptrdiff_t(y * size_t(w) * 4));
-    }
-    const uint8_t* p = im.rgba[size_t(f)].data();
-    for (size_t i = 0; i < area; ++i, p += 4) {
-      im.rgb565[size_t(f)][i] = uint16_t((p[0] >> 3) << 11 | (p[1] >> 2) << 5 | (p[2] >> 3));
-      im.solid[size_t(f)][i] = p[3] >= 128 ? 1 : 0;
+      const uint8_t* p = rgba.data() + ((y0 + y) * size_t(sheetW) + x0) * 4;
+      if (keepRgba)
+        std::copy(p, p + size_t(w) * 4, im.rgba[size_t(f)].begin() + ptrdiff_t(y * size_t(w) * 4));
+      uint16_t* color = im.rgb565[size_t(f)].data() + y * size_t(w);
+      uint8_t* solid = im.solid[size_t(f)].data() + y * size_t(w);
+      for (size_t x = 0; x < size_t(w); ++x, p += 4) {
+        color[x] = uint16_t((p[0] >> 3) << 11 | (p[1] >> 2) << 5 | (p[2] >> 3));
+        solid[x] = p[3] >= 128 ? 1 : 0;
+      }
     }
   }
   findRuns(im);
@@ -257,10 +261,11 @@ bool loadSheet(const std::string& file, bool whole, int w, int h, int first, int
   std::vector<uint8_t> rgba;
   const PictureBounds bounds = whole ? pictureBounds() : sheetBounds(w, h, int64_t(first) + n);
   if (!decodePng(file, bounds, sheetW, sheetH, rgba, why)) return false;
-  if (whole) return cutSheet(rgba, sheetW, sheetH, sheetW, sheetH, 1, out, why);
+  // Drawing and the overlap test use only the 565 colours and the solid
+  // pixels: the RGBA of the frames is not kept.
+  if (whole) return cutSheet(rgba, sheetW, sheetH, sheetW, sheetH, 1, out, why, false);
   // Frames before `first` are cut too and then dropped (the game passes 0).
-  if (!cutSheet(rgba, sheetW, sheetH, w, h, first + n, out, why)) return false;
-  out.rgba.erase(out.rgba.begin(), out.rgba.begin() + first);
+  if (!cutSheet(rgba, sheetW, sheetH, w, h, first + n, out, why, false)) return false;
   out.rgb565.erase(out.rgb565.begin(), out.rgb565.begin() + first);
   out.solid.erase(out.solid.begin(), out.solid.begin() + first);
   out.runs.erase(out.runs.begin(), out.runs.begin() + first);
@@ -288,6 +293,8 @@ bool loadSheetSafely(const std::string& file, bool whole, int w, int h, int firs
   return false;
 }
 
+}  // namespace
+
 // loadSheetSafely, or a copy of the same file decoded before while the
 // process shares its decoded files (see decoded_files.h).
 bool loadSheetShared(const std::string& file, bool whole, int w, int h, int first, int n, Image& out,
@@ -300,23 +307,31 @@ bool loadSheetShared(const std::string& file, bool whole, int w, int h, int firs
   return true;
 }
 
-}  // namespace
-
-int32_t Platform::LoadImage(std::string_view path, int) {
-  Image im;
-  std::string why;
-  if (!loadSheetShared(resolve(path), true, 0, 0, 0, 1, im, why)) {
-    warnLoad(path, why);
-    return 0;
-  }
-  images_.push_back(std::move(im));
-  return int32_t(images_.size());
-}
+int32_t Platform::LoadImage(std::string_view path, int) { return loadPicture(path, true, 0, 0, 0, 1); }
 
 int32_t Platform::LoadAnimImage(std::string_view path, int w, int h, int first, int n, int) {
+  return loadPicture(path, false, w, h, first, n);
+}
+
+int32_t Platform::loadPicture(std::string_view path, bool whole, int w, int h, int first, int n) {
   Image im;
   std::string why;
-  if (!loadSheetShared(resolve(path), false, w, h, first, n, im, why)) {
+  bool ok = false;
+  const std::string file = resolve(path);
+  std::optional<Decoded> ready;
+  if (prefetch_) {
+    ready = whole ? prefetch_->take({PrefetchJob::Picture, file, 0, 0, 0, 0})
+                  : prefetch_->take({PrefetchJob::Sheet, file, w, h, first, n});
+  }
+  if (ready) {
+    ok = ready->ok;
+    im = std::move(ready->image);
+    why = std::move(ready->why);
+    donePrefetching();
+  } else {
+    ok = loadSheetShared(file, whole, w, h, first, n, im, why);
+  }
+  if (!ok) {
     warnLoad(path, why);
     return 0;
   }

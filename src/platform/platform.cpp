@@ -7,6 +7,7 @@
 
 #include "platform/later_writes.h"
 #include "platform/open_file.h"
+#include "platform/prefetch.h"
 
 namespace plat {
 
@@ -33,7 +34,30 @@ Platform::Platform(std::unique_ptr<Backend> backend, std::string baseDir)
       later_(std::make_unique<LaterWrites>()) {}
 
 // Every write still pending reaches the disk before the platform goes.
-Platform::~Platform() { later_.reset(); }
+Platform::~Platform() {
+  prefetch_.reset();
+  later_.reset();
+}
+
+// ---- decoding ahead ----
+
+void Platform::Prefetch(const std::vector<std::string>& sounds, const std::vector<PictureRequest>& pictures) {
+  std::vector<PrefetchJob> jobs;
+  for (const std::string& s : sounds) jobs.push_back({PrefetchJob::Sound, resolve(s)});
+  for (const PictureRequest& r : pictures) {
+    if (r.n == 0) {
+      jobs.push_back({PrefetchJob::Picture, resolve(r.path)});
+    } else {
+      jobs.push_back({PrefetchJob::Sheet, resolve(r.path), r.w, r.h, 0, r.n});
+    }
+  }
+  prefetch_.reset();  // an earlier one is finished first
+  prefetch_ = std::make_unique<Prefetcher>(std::move(jobs));
+}
+
+void Platform::donePrefetching() {
+  if (prefetch_ && prefetch_->taken()) prefetch_.reset();
+}
 
 // ---- display and frame ----
 

@@ -59,7 +59,7 @@ struct Image {
   int width = 0;   // frame width
   int height = 0;  // frame height
   int frames = 0;
-  std::vector<std::vector<uint8_t>> rgba;     // per frame, width*height*4
+  std::vector<std::vector<uint8_t>> rgba;     // per frame, width*height*4; empty in loaded images
   std::vector<std::vector<uint16_t>> rgb565;  // per frame, width*height
   std::vector<std::vector<uint8_t>> solid;    // per frame, 1 where alpha >= 128
   std::vector<FrameRuns> runs;                // per frame, from `solid`
@@ -94,8 +94,10 @@ PictureBounds sheetBounds(int w, int h, int64_t frames);
 // file, breaks the bounds or cannot be decoded; they never throw.
 bool decodePng(const std::string& path, const PictureBounds& bounds, int& w, int& h,
                std::vector<uint8_t>& rgba, std::string& why);
+// `keepRgba` false leaves out.rgba empty (LoadImage and LoadAnimImage keep
+// only what drawing and the overlap test use).
 bool cutSheet(const std::vector<uint8_t>& rgba, int sheetW, int sheetH, int w, int h, int n, Image& out,
-              std::string& why);
+              std::string& why, bool keepRgba = true);
 // Fills im.runs from im.solid (cutSheet does this for every image it makes).
 void findRuns(Image& im);
 // Sounds: 8 to 192 kHz, at most kMaxSoundSeconds long (and at most that
@@ -109,6 +111,7 @@ bool decodeOgg(const std::string& path, SoundData& out, std::string& why);
 bool writePng(const std::string& path, int w, int h, const uint8_t* rgba, std::string& why);
 
 class LaterWrites;
+class Prefetcher;
 
 class Platform {
  public:
@@ -141,6 +144,18 @@ class Platform {
   int MouseDown(int button);
   int WaitKey();
   int WaitMouse();
+
+  // A picture start-up will load: a whole one (LoadImage) when n is 0, else
+  // a sheet of n frames of w x h (LoadAnimImage from frame 0).
+  struct PictureRequest {
+    std::string path;
+    int w = 0, h = 0, n = 0;
+  };
+  // Starts decoding these files on a few worker threads, so that the
+  // LoadSound, LoadImage and LoadAnimImage calls that follow find them
+  // ready. Only a head start: every load gives and reports exactly what it
+  // would without it, in the order the loads are called.
+  void Prefetch(const std::vector<std::string>& sounds, const std::vector<PictureRequest>& pictures);
 
   // ---- sound ----
   int32_t LoadSound(std::string_view path, int flags = 0);
@@ -197,6 +212,8 @@ class Platform {
   struct OpenFile;
   void pump();
   void settleForRead(const std::string& resolved);  // a pending write of that file is done first
+  int32_t loadPicture(std::string_view path, bool whole, int w, int h, int first, int n);
+  void donePrefetching();                           // drops the prefetcher once every load took its file
   OpenFile* openFile(int32_t file);                 // the open file behind a handle, or null
   int32_t addFile(std::unique_ptr<OpenFile> file);  // a new handle for it
 
@@ -208,6 +225,7 @@ class Platform {
   int32_t nextChannel_ = 0;
   std::unordered_map<int32_t, std::unique_ptr<OpenFile>> files_;  // open files by handle
   int32_t lastFile_ = 0;                                          // the last file handle given
+  std::unique_ptr<Prefetcher> prefetch_;                          // start-up's decodes under way, or null
   std::unique_ptr<LaterWrites> later_;                            // WriteFileLater and what files hold
   InputState input_;
   uint32_t rng_ = 4660;

@@ -126,9 +126,10 @@ TEST_F(BuiltPictures, FramesThatMustBeOpaqueOrClear) {
 TEST_F(BuiltPictures, BlackTileIsOpaqueBlack) {
   const plat::Image* img = load(assets::pic::tile_black);
   ASSERT_NE(img, nullptr);
-  for (size_t k = 0; k < img->rgba[0].size(); k += 4) {
-    ASSERT_EQ(img->rgba[0][k] | img->rgba[0][k + 1] | img->rgba[0][k + 2], 0) << "pixel " << k / 4;
-    ASSERT_GE(img->rgba[0][k + 3], 128) << "pixel " << k / 4;
+  ASSERT_FALSE(img->rgb565[0].empty());
+  for (size_t k = 0; k < img->rgb565[0].size(); ++k) {
+    ASSERT_EQ(img->rgb565[0][k], 0) << "pixel " << k;
+    ASSERT_EQ(img->solid[0][k], 1) << "pixel " << k;
   }
 }
 

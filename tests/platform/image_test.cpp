@@ -205,7 +205,8 @@ TEST(ImageLoad, SheetsAreCutRowByRowFromTheTopLeft) {
   });
   const int32_t grid = rig.p->LoadAnimImage("grid.png", 2, 2, 0, 6);
   ASSERT_NE(grid, 0);
-  for (int f = 0; f < 6; ++f) EXPECT_EQ(rig.p->image(grid)->rgba[size_t(f)][0], 10 * f + 10) << "frame " << f;
+  for (int f = 0; f < 6; ++f)
+    EXPECT_EQ(rig.p->image(grid)->rgb565[size_t(f)][0], rgb565(10 * f + 10, 0, 0)) << "frame " << f;
   testing::internal::CaptureStderr();
   EXPECT_EQ(rig.p->LoadAnimImage("grid.png", 2, 2, 0, 7), 0);
   testing::internal::GetCapturedStderr();

@@ -125,7 +125,15 @@ TEST_P(GoodPng, DecodesLikeImageMagickWithTheTransparencyRule) {
   testsupport::HeadlessRig rig;
   const int32_t handle = rig.p->LoadImage(path);
   ASSERT_NE(handle, 0);
-  EXPECT_EQ(rig.p->image(handle)->rgba[0], rgba);
+  // The loaded picture keeps the 565 colours and the solid pixels of that RGBA.
+  std::vector<uint16_t> colors;
+  std::vector<uint8_t> solid;
+  for (size_t i = 0; i < rgba.size(); i += 4) {
+    colors.push_back(uint16_t((rgba[i] >> 3) << 11 | (rgba[i + 1] >> 2) << 5 | (rgba[i + 2] >> 3)));
+    solid.push_back(rgba[i + 3] >= 128 ? 1 : 0);
+  }
+  EXPECT_EQ(rig.p->image(handle)->rgb565[0], colors);
+  EXPECT_EQ(rig.p->image(handle)->solid[0], solid);
 }
 
 class CorruptPng : public testing::TestWithParam<std::string> {};

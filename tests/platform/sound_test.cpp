@@ -2,6 +2,7 @@
 // with small Ogg files encoded by the tests themselves.
 #include <gtest/gtest.h>
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -237,6 +238,62 @@ TEST(DecodeOgg, ForgedLengthsAndRatesAreRefusedOrIgnored) {
     } else {
       EXPECT_NE(why.find("sample rate"), std::string::npos) << why;
       EXPECT_TRUE(d.samples.empty());
+    }
+  }
+}
+
+// The samples of one plain pass through libvorbisfile, to compare with.
+std::vector<int16_t> plainDecode(const std::string& path) {
+  OggVorbis_File vf;
+  std::vector<int16_t> samples;
+  if (ov_fopen(path.c_str(), &vf) != 0) return samples;
+  char buffer[8192];
+  int section = 0;
+  for (long got; (got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section)) != 0;) {
+    if (got < 0) continue;
+    const auto* s = reinterpret_cast<const int16_t*>(buffer);
+    samples.insert(samples.end(), s, s + got / 2);
+  }
+  ov_clear(&vf);
+  return samples;
+}
+
+// Long sounds are decoded in parts side by side; the parts join into
+// exactly the samples of one pass from the start, and a file whose stated
+// length is forged is decoded in one pass as before.
+TEST(DecodeOgg, LongSoundsDecodedInPartsMatchOnePass) {
+  struct Case {
+    const char* name;
+    int channels, rate, frames;
+    bool forgeEnd;  // the last page states a far longer sound
+  };
+  const Case cases[] = {
+      {"stereo, three parts and a bit", 2, 8000, 3 * 65536 + 777, false},
+      {"mono, two parts", 1, 11025, 2 * 65536 + 5, false},
+      {"stereo, forged length", 2, 8000, 2 * 65536 + 99, true},
+  };
+  testsupport::TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.file("long.ogg");
+    writeOgg(path, c.channels, c.rate, c.frames);
+    const std::vector<int16_t> plain = plainDecode(path);
+    ASSERT_NEAR(double(plain.size()), double(c.frames) * c.channels, 64.0 * c.channels);
+    if (c.forgeEnd) {
+      std::string forged = readWholeFile(path);
+      patchOggPage(forged, -1, [](std::string& page, size_t) { putLe(page, 6, uint64_t(1) << 22, 8); });
+      writeWholeFile(path, forged);
+    }
+    plat::SoundData d;
+    std::string why;
+    ASSERT_TRUE(plat::decodeOgg(path, d, why)) << why;
+    EXPECT_EQ(d.channels, c.channels);
+    EXPECT_EQ(d.rate, c.rate);
+    if (c.forgeEnd) {
+      ASSERT_GE(d.samples.size(), plain.size());
+      EXPECT_TRUE(std::equal(plain.begin(), plain.end(), d.samples.begin()));
+    } else {
+      EXPECT_TRUE(d.samples == plain) << d.samples.size() << " samples against " << plain.size();
     }
   }
 }
