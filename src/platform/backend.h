@@ -10,6 +10,15 @@ namespace plat {
 struct InputState;
 struct SoundData;
 
+// When the last frame went out, in milliseconds on a steady clock:
+// `handedMs` on the frame's beat (the paced wait's end, or the vertical
+// blank the display waited for), `shownMs` once the display had taken it.
+// Both 0 for a backend that does not pace.
+struct FlipTimes {
+  double handedMs = 0;
+  double shownMs = 0;
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -32,6 +41,7 @@ class Backend {
   virtual bool addSound(int32_t sound, const SoundData& data, const std::string& path) = 0;
   virtual void playVoice(int32_t sound, int32_t channel) = 0;
   virtual void stopVoice(int32_t channel) = 0;
+  virtual FlipTimes lastFlip() const { return {}; }
   // Called once as the program ends (EndProgram or a fatal error).
   virtual void shutdown() {}
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,11 @@ constexpr std::array<uint8_t, SDL_NUM_SCANCODES> makeKeyTable() {
 constexpr std::array<uint8_t, SDL_NUM_SCANCODES> kKeyTable = makeKeyTable();
 
 constexpr double kFrameMs = 1000.0 / 60.0;
+
+double steadyMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 constexpr int kAudioRate = 44100;
 
 // SDL's button numbers: 1 left, 2 middle, 3 right; the game's: 1 left, 2 right, 3 middle.
@@ -110,6 +116,7 @@ class SdlBackend : public Backend {
   void stopVoice(int32_t channel) override {
     if (audio_) mixer_.stop(channel);
   }
+  FlipTimes lastFlip() const override { return lastFlip_; }
   void shutdown() override;
 
  private:
@@ -127,8 +134,11 @@ class SdlBackend : public Backend {
   SDL_Texture* texture_ = nullptr;
   SDL_AudioDeviceID audio_ = 0;
   bool synced_ = false;
-  double freq_ = 1.0;    // performance counter ticks per second
-  double target_ = 0.0;  // in counter ticks
+  double freq_ = 1.0;  // performance counter ticks per second
+  // Timed pacing: frame `beat_` is due at `start_` + beat_ sixtieths of a second.
+  std::chrono::steady_clock::time_point start_;
+  int64_t beat_ = 0;
+  FlipTimes lastFlip_;
 };
 
 bool SdlBackend::open(std::string& error) {
@@ -279,23 +289,30 @@ void SdlBackend::calibrate() {
       std::fprintf(stderr, "warning: %s\n", error.c_str());
     }
   }
-  target_ = double(SDL_GetPerformanceCounter());
+  start_ = std::chrono::steady_clock::now();
+  beat_ = 0;
 }
 
-// Timed pacing: the target grows by 1000/60 ms per frame. A target 1 to 999 ms
-// ahead is waited for (sleep for the bulk, then yield on the counter, so the
-// rate is 60 Hz and not the 62.5 Hz of whole-millisecond sleeps); a target
-// that has passed, or lies a second or more ahead, starts the targets afresh.
+// Timed pacing: frame k is due k sixtieths of a second after the start,
+// counted in whole nanoseconds so the rate is 60 Hz exactly (not the 62.5 Hz
+// of whole-millisecond sleeps). A due time 1 to 999 ms ahead is slept for
+// up to its last 2 ms, which are waited out on the clock (a sleeping
+// thread may wake a millisecond or more late; a watching one does not); a due
+// time that has passed, or lies a second or more ahead, starts the count
+// afresh from now.
 void SdlBackend::waitForTarget() {
-  target_ += kFrameMs * freq_ / 1000.0;
-  const double now = double(SDL_GetPerformanceCounter());
-  const double aheadMs = (target_ - now) * 1000.0 / freq_;
-  if (aheadMs <= 0.0 || aheadMs >= 1000.0) {
-    target_ = now;
+  using namespace std::chrono;
+  constexpr auto kAwake = milliseconds(2);
+  const auto due = start_ + nanoseconds(++beat_ * 50'000'000 / 3);
+  const auto now = steady_clock::now();
+  if (due <= now || due - now >= seconds(1)) {
+    start_ = now;
+    beat_ = 0;
     return;
   }
-  if (aheadMs > 3.0) SDL_Delay(Uint32(aheadMs - 2.0));
-  while (double(SDL_GetPerformanceCounter()) < target_) std::this_thread::yield();
+  if (due - now > kAwake) std::this_thread::sleep_until(due - kAwake);
+  while (steady_clock::now() < due) {
+  }
 }
 
 void SdlBackend::present(const uint16_t* rgb565) {
@@ -303,10 +320,17 @@ void SdlBackend::present(const uint16_t* rgb565) {
   SDL_UpdateTexture(texture_, nullptr, rgb565, kScreenW * int(sizeof(uint16_t)));
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  // The frame is drawn into the renderer before the wait, so that what goes
+  // out at the frame's time is the finished picture.
+  SDL_RenderFlush(renderer_);
   // A hidden or minimised window has no vertical blank to wait for.
   const bool visible = !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
-  if (!synced_ || !visible) waitForTarget();
+  const bool paced = !synced_ || !visible;
+  if (paced) waitForTarget();
+  lastFlip_.handedMs = steadyMs();
   SDL_RenderPresent(renderer_);
+  lastFlip_.shownMs = steadyMs();
+  if (!paced) lastFlip_.handedMs = lastFlip_.shownMs;  // the vertical blank is the beat
 }
 
 void SdlBackend::handle(const SDL_Event& e, InputState& in) {

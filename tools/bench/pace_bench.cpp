@@ -1,6 +1,8 @@
 // pace_bench: runs the SDL backend for some seconds, drawing and flipping as
-// the game does, and prints the frame rate and the spread of the intervals
-// between flips (after the first second) as one JSON line.
+// the game does, and prints as one JSON line the frame rate and the spread
+// of the intervals between the frames' beats (when the pacing let each frame
+// go to the display) after the first second, and beside them the display's
+// own share: how long it took to take a frame, and the intervals after it.
 //   pace_bench [SECONDS]      (under a display, e.g. xvfb-run)
 #include <algorithm>
 #include <chrono>
@@ -13,18 +15,42 @@
 #include "platform/platform.h"
 #include "platform/sdl_backend.h"
 
+namespace {
+
+struct Spread {
+  double mean = 0, p1 = 0, p50 = 0, p99 = 0, min = 0, max = 0;
+};
+
+Spread spread(std::vector<double> v) {
+  Spread s;
+  if (v.empty()) return s;
+  double total = 0;
+  for (double x : v) total += x;
+  s.mean = total / double(v.size());
+  std::sort(v.begin(), v.end());
+  auto pct = [&](double q) { return v[std::min(v.size() - 1, size_t(q * double(v.size())))]; };
+  s.p1 = pct(0.01);
+  s.p50 = pct(0.5);
+  s.p99 = pct(0.99);
+  s.min = v.front();
+  s.max = v.back();
+  return s;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::max(2.0, std::atof(argv[1])) : 10.0;
   plat::Platform p(plat::makeSdlBackend());
   using Clock = std::chrono::steady_clock;
-  std::vector<Clock::time_point> flips;
+  std::vector<plat::FlipTimes> flips;
   try {
     p.Graphics(640, 480, 16, 60, 0);
     const auto start = Clock::now();
     for (int k = 0; Clock::now() - start < std::chrono::duration<double>(seconds); ++k) {
       p.DrawText("pace_bench", (k * 3) % 560, 200);
       p.Flip(-1);
-      flips.push_back(Clock::now());
+      flips.push_back(p.backend().lastFlip());
       p.Cls();
       p.KeyHit(plat::key::Esc);  // events are pumped, as the game's input queries do
     }
@@ -34,23 +60,23 @@ int main(int argc, char** argv) {
   }
   p.backend().shutdown();
   // The first second is left out: the pacing settles in it.
-  const auto settled = flips.front() + std::chrono::seconds(1);
-  std::vector<double> ms;
+  const double settled = flips.front().handedMs + 1000.0;
+  std::vector<double> beats, shown, taking;
   for (size_t i = 1; i < flips.size(); ++i) {
-    if (flips[i - 1] < settled) continue;
-    ms.push_back(std::chrono::duration<double, std::milli>(flips[i] - flips[i - 1]).count());
+    if (flips[i - 1].handedMs < settled) continue;
+    beats.push_back(flips[i].handedMs - flips[i - 1].handedMs);
+    shown.push_back(flips[i].shownMs - flips[i - 1].shownMs);
+    taking.push_back(flips[i].shownMs - flips[i].handedMs);
   }
-  if (ms.size() < 10) return 1;
-  double total = 0;
-  for (double v : ms) total += v;
-  const double fps = 1000.0 * double(ms.size()) / total;
-  std::sort(ms.begin(), ms.end());
-  auto pct = [&](double q) { return ms[std::min(ms.size() - 1, size_t(q * double(ms.size())))]; };
+  if (beats.size() < 10) return 1;
+  const Spread b = spread(beats), s = spread(shown), t = spread(taking);
+  const double fps = 1000.0 / b.mean;
   const double frame = 1000.0 / 60.0;
-  const bool met = std::fabs(fps - 60.0) <= 0.05 && ms.front() >= frame - 1.0 && ms.back() <= frame + 1.0;
+  const bool met = std::fabs(fps - 60.0) <= 0.05 && b.min >= frame - 1.0 && b.max <= frame + 1.0;
   std::printf(
       "{\"frames\":%zu,\"fps\":%.3f,\"p1_ms\":%.3f,\"p99_ms\":%.3f,\"min_ms\":%.3f,\"max_ms\":%.3f,"
-      "\"goal_met\":%s}\n",
-      ms.size(), fps, pct(0.01), pct(0.99), ms.front(), ms.back(), met ? "true" : "false");
+      "\"display_take_p50_ms\":%.3f,\"display_take_p99_ms\":%.3f,\"display_take_max_ms\":%.3f,"
+      "\"shown_p1_ms\":%.3f,\"shown_p99_ms\":%.3f,\"goal_met\":%s}\n",
+      beats.size(), fps, b.p1, b.p99, b.min, b.max, t.p50, t.p99, t.max, s.p1, s.p99, met ? "true" : "false");
   return 0;
 }
