@@ -73,6 +73,7 @@ Screen gamePass(GameState& s, plat::Platform& p) {
     case Flow::PlayStart:
       return Screen::PlayStart;
     case Flow::NextWorldTitle:
+      decodeWorldSheetsAhead(s, p);
       return Screen::NextWorldTitle;
     default:
       break;

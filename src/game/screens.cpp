@@ -1,6 +1,7 @@
 // The screens around the game loop: loading screen, play start, title
 // screen and next-world title, with the titles' quit question.
 #include <cstdio>
+#include <vector>
 
 #include "game/game.h"
 #include "game/shell_steps.h"
@@ -83,22 +84,39 @@ bool loadSaveFile(GameState& s, plat::Platform& p) {
   return true;
 }
 
+// The sheets of the world table's row for world `l`, or null.
+const assets::WorldSheets* worldSheets(int32_t l) {
+  for (const assets::WorldSheets& w : assets::kWorldSheets) {
+    if (w.l == l) return &w;
+  }
+  return nullptr;
+}
+
 // The tile sheets and checkpoint of a new world, by the world table.
 void enterWorld(GameState& s, plat::Platform& p) {
-  for (const assets::WorldSheets& w : assets::kWorldSheets) {
-    if (w.l != s.shell.l) continue;
-    Assets& a = s.assets;
-    a.tab = loadPicture(p, *w.tab);
-    if (w.tab3) a.tab3 = loadPicture(p, *w.tab3);
-    if (w.tab4) a.tab4 = loadPicture(p, *w.tab4);
-    s.shell.old_level_X = kStartRoom;
-    s.shell.old_level_Y = kStartRoom;
-    s.shell.oldX = kStartX;
-    s.shell.oldY = kNewWorldY;
-  }
+  const assets::WorldSheets* w = worldSheets(s.shell.l);
+  if (!w) return;
+  Assets& a = s.assets;
+  a.tab = loadPicture(p, *w->tab);
+  if (w->tab3) a.tab3 = loadPicture(p, *w->tab3);
+  if (w->tab4) a.tab4 = loadPicture(p, *w->tab4);
+  s.shell.old_level_X = kStartRoom;
+  s.shell.old_level_Y = kStartRoom;
+  s.shell.oldX = kStartX;
+  s.shell.oldY = kNewWorldY;
 }
 
 }  // namespace
+
+void decodeWorldSheetsAhead(const GameState& s, plat::Platform& p) {
+  const assets::WorldSheets* w = worldSheets(s.shell.l);
+  if (!w) return;
+  std::vector<plat::Platform::PictureRequest> sheets;
+  for (const assets::Picture* sheet : {w->tab, w->tab3, w->tab4}) {
+    if (sheet) sheets.push_back(pictureRequest(*sheet));
+  }
+  p.Prefetch({}, sheets);
+}
 
 Screen loadingFrame(GameState& s, plat::Platform& p) {
   Shell& sh = s.shell;

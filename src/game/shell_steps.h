@@ -38,6 +38,11 @@ void drawOverlay(const GameState& s, plat::Platform& p);
 // Loads one picture of the manifest with its frame grid (a sheet by
 // LoadAnimImage, a single picture by LoadImage); 0 when it cannot be loaded.
 int32_t loadPicture(plat::Platform& p, const assets::Picture& file);
+// What the platform is asked to decode ahead for that picture.
+plat::Platform::PictureRequest pictureRequest(const assets::Picture& file);
+// Starts decoding the tile sheets the world `l` now names on worker threads,
+// so that the title's Space finds them ready.
+void decodeWorldSheetsAhead(const GameState& s, plat::Platform& p);
 
 // Writes the three state files of room (column, row) from the flags in memory.
 void writeStateFiles(GameState& s, plat::Platform& p);

@@ -72,17 +72,16 @@ constexpr PictureEntry kPictures[] = {
     {&Assets::krestik, assets::pic::qdsave},
 };
 
-// What start-up asks the platform to decode ahead for one picture.
-plat::Platform::PictureRequest pictureRequest(const assets::Picture& file) {
-  if (file.frames == 1) return {file.path};
-  return {file.path, file.frameW, file.frameH, file.frames};
-}
-
 }  // namespace
 
 // Every hero picture the game draws is in the manifest, and fits the handles.
 static_assert(assets::kHeroPictures == kHeroPictures);
 static_assert(std::size(Assets{}.player) == kHeroPictures + 1);
+
+plat::Platform::PictureRequest pictureRequest(const assets::Picture& file) {
+  if (file.frames == 1) return {file.path};
+  return {file.path, file.frameW, file.frameH, file.frames};
+}
 
 int32_t loadPicture(plat::Platform& p, const assets::Picture& file) {
   if (file.frames == 1) return p.LoadImage(file.path, -1);

@@ -107,12 +107,16 @@ int main(int argc, char** argv) {
   if (steps.empty()) return 1;
   std::vector<double> ms;
   std::string overList;
+  auto describe = [](const Step& st) {
+    return std::string("{\"frame\":") + std::to_string(st.frame) + ",\"screen\":\"" +
+           game::screenName(st.screen) + "\",\"ms\":" + std::to_string(int(st.ms + 0.5)) + "}";
+  };
+  const Step& longest =
+      *std::max_element(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.ms < b.ms; });
   for (const Step& st : steps) {
     ms.push_back(st.ms);
     if (st.ms > 1000.0 / 60.0 && overList.size() < 400) {
-      overList += (overList.empty() ? "" : ",") + std::string("{\"frame\":") + std::to_string(st.frame) +
-                  ",\"screen\":\"" + game::screenName(st.screen) +
-                  "\",\"ms\":" + std::to_string(int(st.ms + 0.5)) + "}";
+      overList += (overList.empty() ? "" : ",") + describe(st);
     }
   }
   const double first = ms.front();
@@ -125,8 +129,9 @@ int main(int argc, char** argv) {
   }
   std::printf(
       "{\"passes\":%zu,\"deaths\":%d,\"new_worlds\":%d,\"mean_ms\":%.3f,\"median_ms\":%.3f,\"p99_ms\":%.3f,"
-      "\"max_ms\":%.3f,\"first_ms\":%.3f,\"over_budget\":%zu,\"budget_ms\":16.667,\"over\":[%s]}\n",
+      "\"max_ms\":%.3f,\"longest\":%s,\"first_ms\":%.3f,\"over_budget\":%zu,\"budget_ms\":16.667,"
+      "\"over\":[%s]}\n",
       ms.size(), deaths, worlds, sum / double(ms.size()), ms[ms.size() / 2], ms[ms.size() * 99 / 100],
-      ms.back(), first, over, overList.c_str());
+      ms.back(), describe(longest).c_str(), first, over, overList.c_str());
   return status;
 }
