@@ -315,9 +315,10 @@ void Platform::WriteLine(int32_t file, std::string_view text) {
   f->hash = contentHash("\r\n", contentHash(text, f->hash));
 }
 
-void Platform::CloseFile(int32_t file) {
+bool Platform::CloseFile(int32_t file) {
   OpenFile* f = openFile(file);
   if (!f) fatal("CloseFile");
+  bool ok = true;
   if (f->writing) {
     if (std::fflush(f->stream) != 0 || std::ferror(f->stream)) f->failed = true;
     // Renamed while still open and locked, so no sweep can take it first.
@@ -326,9 +327,11 @@ void Platform::CloseFile(int32_t file) {
       later_->written(f->target, f->hash);
     } else {
       std::fprintf(stderr, "warning: cannot write %s; the old file is kept\n", f->target.c_str());
+      ok = false;
     }
   }
   files_.erase(file);  // the destructor closes and removes a temporary that was not renamed
+  return ok;
 }
 
 int Platform::sweepTemporaries() { return sweepFolder(baseDir_, 1); }

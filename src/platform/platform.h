@@ -168,7 +168,9 @@ class Platform {
   int32_t WriteFile(std::string_view path);  // through a temporary file, renamed on CloseFile
   std::string ReadLine(int32_t file);
   void WriteLine(int32_t file, std::string_view text);
-  void CloseFile(int32_t file);
+  // False (with a warning) when a written file could not replace its target:
+  // the old file is kept. The game's own writes go on regardless.
+  bool CloseFile(int32_t file);
   // Writes `content` (its lines already ended by CR LF) to each of `paths`
   // as WriteFile, WriteLine and CloseFile would, but on a thread of its own:
   // the call returns at once. Before FileType, ReadFile or WriteFile of one

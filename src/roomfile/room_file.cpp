@@ -57,8 +57,7 @@ bool writeRoomFile(plat::Platform& p, const std::string& path, const Room& room)
     const CellTable& table = room.*block;
     for (int c = 1; c <= kCells; ++c) p.WriteLine(file, plat::IntToString(table[c]));
   }
-  p.CloseFile(file);
-  return true;
+  return p.CloseFile(file);
 }
 
 std::string stateFileText(const CellTable& flags) {

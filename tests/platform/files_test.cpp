@@ -76,7 +76,7 @@ TEST(Files, WriteReplacesTheTargetOnlyWhenClosed) {
   ASSERT_NE(h, 0);
   rig.p->WriteLine(h, "new");
   EXPECT_EQ(readWholeFile(rig.dir.file("sk.txt")), "old\r\n");  // a crash here keeps the old file
-  rig.p->CloseFile(h);
+  EXPECT_TRUE(rig.p->CloseFile(h));
   EXPECT_EQ(readWholeFile(rig.dir.file("sk.txt")), "new\r\n");
   EXPECT_EQ(namesIn(rig.dir.path()), std::vector<std::string>{"sk.txt"});
 }
@@ -95,11 +95,29 @@ TEST(Files, FailedWriteKeepsTheOldFile) {
   small.rlim_cur = 64;
   auto oldSignal = signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  rig.p->CloseFile(h);
+  testing::internal::CaptureStderr();
+  const bool closed = rig.p->CloseFile(h);
+  const std::string err = testing::internal::GetCapturedStderr();
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, oldSignal);
 
+  EXPECT_FALSE(closed);
+  EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
   EXPECT_EQ(readWholeFile(rig.dir.file("sk.txt")), "old\r\n");
+  EXPECT_EQ(namesIn(rig.dir.path()), std::vector<std::string>{"sk.txt"});
+}
+
+TEST(Files, AFolderPutWhereTheWrittenFileGoesFailsTheClose) {
+  HeadlessRig rig;
+  const int32_t h = rig.p->WriteFile("sk.txt");
+  ASSERT_NE(h, 0);
+  rig.p->WriteLine(h, "new");
+  fs::create_directory(rig.dir.file("sk.txt"));
+  fs::create_directory(rig.dir.file("sk.txt/inside"));  // a folder that is not empty cannot be replaced
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(rig.p->CloseFile(h));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("the old file is kept"), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(rig.dir.file("sk.txt/inside")));
   EXPECT_EQ(namesIn(rig.dir.path()), std::vector<std::string>{"sk.txt"});
 }
 
