@@ -11,7 +11,6 @@
 #include <iostream>
 #include <memory>
 #include <new>
-#include <optional>
 
 #include "platform/decoded_files.h"
 #include "platform/open_file.h"
@@ -314,28 +313,14 @@ int32_t Platform::LoadAnimImage(std::string_view path, int w, int h, int first, 
 }
 
 int32_t Platform::loadPicture(std::string_view path, bool whole, int w, int h, int first, int n) {
-  Image im;
-  std::string why;
-  bool ok = false;
   const std::string file = resolve(path);
-  std::optional<Decoded> ready;
-  if (prefetch_) {
-    ready = whole ? prefetch_->take({PrefetchJob::Picture, file, 0, 0, 0, 0})
-                  : prefetch_->take({PrefetchJob::Sheet, file, w, h, first, n});
-  }
-  if (ready) {
-    ok = ready->ok;
-    im = std::move(ready->image);
-    why = std::move(ready->why);
-    donePrefetching();
-  } else {
-    ok = loadSheetShared(file, whole, w, h, first, n, im, why);
-  }
-  if (!ok) {
-    warnLoad(path, why);
+  Decoded d = takeOrDecode(whole ? PrefetchJob{PrefetchJob::Picture, file}
+                                 : PrefetchJob{PrefetchJob::Sheet, file, w, h, first, n});
+  if (!d.ok) {
+    warnLoad(path, d.why);
     return 0;
   }
-  images_.push_back(std::move(im));
+  images_.push_back(std::move(d.image));
   return int32_t(images_.size());
 }
 

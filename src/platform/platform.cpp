@@ -55,8 +55,13 @@ void Platform::Prefetch(const std::vector<std::string>& sounds, const std::vecto
   prefetch_ = std::make_unique<Prefetcher>(std::move(jobs));
 }
 
-void Platform::donePrefetching() {
-  if (prefetch_ && prefetch_->taken()) prefetch_.reset();
+Decoded Platform::takeOrDecode(const PrefetchJob& job) {
+  if (prefetch_) {
+    std::optional<Decoded> ready = prefetch_->take(job);
+    if (prefetch_->taken()) prefetch_.reset();  // every load took its file
+    if (ready) return std::move(*ready);
+  }
+  return decodeJob(job);
 }
 
 // ---- display and frame ----

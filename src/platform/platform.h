@@ -112,6 +112,8 @@ bool writePng(const std::string& path, int w, int h, const uint8_t* rgba, std::s
 
 class LaterWrites;
 class Prefetcher;
+struct PrefetchJob;
+struct Decoded;
 
 class Platform {
  public:
@@ -215,7 +217,7 @@ class Platform {
   void pump();
   void settleForRead(const std::string& resolved);  // a pending write of that file is done first
   int32_t loadPicture(std::string_view path, bool whole, int w, int h, int first, int n);
-  void donePrefetching();                           // drops the prefetcher once every load took its file
+  Decoded takeOrDecode(const PrefetchJob& job);     // decoded ahead, or now on this thread
   OpenFile* openFile(int32_t file);                 // the open file behind a handle, or null
   int32_t addFile(std::unique_ptr<OpenFile> file);  // a new handle for it
 

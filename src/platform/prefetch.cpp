@@ -58,7 +58,7 @@ Prefetcher::~Prefetcher() {
   for (std::thread& t : workers_) t.join();
 }
 
-Decoded Prefetcher::decode(const PrefetchJob& job) {
+Decoded decodeJob(const PrefetchJob& job) {
   Decoded result;
   if (job.kind == PrefetchJob::Sound) {
     result.ok = decodeOggShared(job.file, result.sound, result.why);
@@ -82,7 +82,7 @@ void Prefetcher::work() {
     Slot& slot = slots_[next_++];
     const PrefetchJob job = slot.job;
     lock.unlock();
-    Decoded result = decode(job);
+    Decoded result = decodeJob(job);
     lock.lock();
     slot.result = std::move(result);
     slot.done = true;
@@ -102,7 +102,7 @@ std::optional<Decoded> Prefetcher::take(const PrefetchJob& job) {
     index = next_++;
     const PrefetchJob mine = slots_[index].job;
     lock.unlock();
-    Decoded result = decode(mine);
+    Decoded result = decodeJob(mine);
     lock.lock();
     slots_[index].result = std::move(result);
     slots_[index].done = true;

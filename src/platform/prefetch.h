@@ -38,6 +38,9 @@ struct Decoded {
   Image image;
 };
 
+// Decodes one job on the calling thread.
+Decoded decodeJob(const PrefetchJob& job);
+
 // Decodes a list of jobs on a few threads, largest file first. A load takes
 // its result out (waiting for it when need be); a job asked for twice is
 // decoded once and copied for the first asker. Loads that were not
@@ -61,7 +64,6 @@ class Prefetcher {
     Decoded result;
   };
   void work();
-  static Decoded decode(const PrefetchJob& job);
   std::mutex mutex_;
   std::condition_variable done_;
   std::vector<Slot> slots_;  // in the order they are decoded

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <limits>
 #include <new>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -268,27 +267,14 @@ bool decodeOggShared(const std::string& file, SoundData& out, std::string& why) 
 }
 
 int32_t Platform::LoadSound(std::string_view path, int /*flags: every sound plays once*/) {
-  SoundData data;
-  std::string why;
-  bool ok = false;
-  const std::string file = resolve(path);
-  std::optional<Decoded> ready;
-  if (prefetch_) ready = prefetch_->take({PrefetchJob::Sound, file});
-  if (ready) {
-    ok = ready->ok;
-    data = std::move(ready->sound);
-    why = std::move(ready->why);
-    donePrefetching();
-  } else {
-    ok = decodeOggShared(file, data, why);
-  }
-  if (!ok) {
+  Decoded d = takeOrDecode({PrefetchJob::Sound, resolve(path)});
+  if (!d.ok) {
     std::fprintf(stderr, "warning: cannot load sound \"%.*s\": %s\n", int(path.size()), path.data(),
-                 why.c_str());
+                 d.why.c_str());
     return 0;
   }
   const int32_t handle = int32_t(soundPaths_.size()) + 1;
-  if (!backend_->addSound(handle, data, std::string(path))) {
+  if (!backend_->addSound(handle, d.sound, std::string(path))) {
     std::fprintf(stderr, "warning: cannot load sound \"%.*s\": out of memory\n", int(path.size()),
                  path.data());
     return 0;
