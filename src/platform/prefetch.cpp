@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace plat {
 
@@ -46,7 +47,13 @@ Prefetcher::Prefetcher(std::vector<PrefetchJob> jobs) {
     if (slot.job.kind == PrefetchJob::Sound) soundsToTake_ += slot.askers;
   }
   const unsigned n = std::min<unsigned>(workerCount(), unsigned(slots_.size()));
-  for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+  workers_.reserve(n);
+  try {
+    for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+  } catch (const std::system_error&) {
+    // Fewer threads than asked for (none at all, even): every load not
+    // decoded by a worker is decoded by the load itself.
+  }
 }
 
 Prefetcher::~Prefetcher() {
