@@ -8,26 +8,24 @@
 #include <mutex>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/prefetch.h"
 
 namespace plat {
 
 class DecodedFiles {
  public:
-  // The key of a file as it stands (device, inode, size, change times, the
-  // way it is cut); "" when the file cannot be looked at, which is never kept.
-  static std::string key(const std::string& file, bool whole, int w, int h, int first, int n);
+  // The key of a job's file as it stands (device, inode, size, change
+  // times) and of what the job makes of it (a sound, a whole picture, a sheet
+  // cut so); "" when the file cannot be looked at, which is never kept.
+  static std::string key(const PrefetchJob& job);
 
-  // Copies what an earlier load kept under `key` into `out`; false if none.
-  bool findImage(const std::string& key, Image& out);
-  bool findSound(const std::string& key, SoundData& out);
-  void keepImage(const std::string& key, const Image& image);
-  void keepSound(const std::string& key, const SoundData& sound);
+  // Copies what an earlier decode kept under `key` into `out`; false if none.
+  bool find(const std::string& key, Decoded& out);
+  void keep(const std::string& key, const Decoded& decoded);
 
  private:
   std::mutex lock_;
-  std::map<std::string, Image> images_;
-  std::map<std::string, SoundData> sounds_;
+  std::map<std::string, Decoded> files_;
 };
 
 // Turns sharing on for every load of this process from now on.

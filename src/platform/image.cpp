@@ -12,7 +12,6 @@
 #include <memory>
 #include <new>
 
-#include "platform/decoded_files.h"
 #include "platform/open_file.h"
 #include "platform/platform.h"
 #include "platform/prefetch.h"
@@ -278,6 +277,8 @@ void warnLoad(std::string_view path, const std::string& why) {
   std::cerr << "warning: cannot load image " << shown << ": " << why << "\n";
 }
 
+}  // namespace
+
 // loadSheet with every allocation failure turned into a refusal.
 bool loadSheetSafely(const std::string& file, bool whole, int w, int h, int first, int n, Image& out,
                      std::string& why) {
@@ -290,20 +291,6 @@ bool loadSheetSafely(const std::string& file, bool whole, int w, int h, int firs
   }
   out = Image{};
   return false;
-}
-
-}  // namespace
-
-// loadSheetSafely, or a copy of the same file decoded before while the
-// process shares its decoded files (see decoded_files.h).
-bool loadSheetShared(const std::string& file, bool whole, int w, int h, int first, int n, Image& out,
-                     std::string& why) {
-  DecodedFiles* shared = sharedDecodedFiles();
-  const std::string key = shared ? DecodedFiles::key(file, whole, w, h, first, n) : "";
-  if (!key.empty() && shared->findImage(key, out)) return true;
-  if (!loadSheetSafely(file, whole, w, h, first, n, out, why)) return false;
-  if (!key.empty()) shared->keepImage(key, out);
-  return true;
 }
 
 int32_t Platform::LoadImage(std::string_view path, int) { return loadPicture(path, true, 0, 0, 0, 1); }

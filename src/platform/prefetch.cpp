@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/decoded_files.h"
+
 namespace plat {
 
 namespace {
@@ -66,14 +68,18 @@ Prefetcher::~Prefetcher() {
 }
 
 Decoded decodeJob(const PrefetchJob& job) {
+  DecodedFiles* shared = sharedDecodedFiles();
+  const std::string key = shared ? DecodedFiles::key(job) : "";
   Decoded result;
+  if (!key.empty() && shared->find(key, result)) return result;
   if (job.kind == PrefetchJob::Sound) {
-    result.ok = decodeOggShared(job.file, result.sound, result.why);
+    result.ok = decodeOgg(job.file, result.sound, result.why);
   } else {
     const bool whole = job.kind == PrefetchJob::Picture;
-    result.ok = loadSheetShared(job.file, whole, job.w, job.h, job.first, whole ? 1 : job.n, result.image,
+    result.ok = loadSheetSafely(job.file, whole, job.w, job.h, job.first, whole ? 1 : job.n, result.image,
                                 result.why);
   }
+  if (result.ok && !key.empty()) shared->keep(key, result);
   return result;
 }
 

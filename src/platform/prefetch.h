@@ -13,12 +13,10 @@
 
 namespace plat {
 
-// The decodes behind LoadSound, LoadImage and LoadAnimImage, as plain
-// functions of the file (`why` filled on failure; they never throw), each
-// taking a copy decoded before while the process shares its decoded files.
-bool loadSheetShared(const std::string& file, bool whole, int w, int h, int first, int n, Image& out,
+// The picture decode behind LoadImage and LoadAnimImage (`why` filled on
+// failure; it never throws). Sounds are decoded by decodeOgg.
+bool loadSheetSafely(const std::string& file, bool whole, int w, int h, int first, int n, Image& out,
                      std::string& why);
-bool decodeOggShared(const std::string& file, SoundData& out, std::string& why);
 
 // One file to decode: a sound, a whole picture or a sheet.
 struct PrefetchJob {
@@ -38,7 +36,8 @@ struct Decoded {
   Image image;
 };
 
-// Decodes one job on the calling thread.
+// Decodes one job on the calling thread, or copies what an earlier decode
+// of the same file gave while the process shares its decoded files.
 Decoded decodeJob(const PrefetchJob& job);
 
 // Decodes a list of jobs on a few threads, largest file first. A load takes

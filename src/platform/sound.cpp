@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/decoded_files.h"
 #include "platform/open_file.h"
 #include "platform/platform.h"
 #include "platform/prefetch.h"
@@ -61,23 +60,34 @@ struct VorbisFile {
   }
 };
 
-// The decode itself; lengths the file states are never trusted: the samples
-// grow as they are decoded, up to the bound.
-bool decodeStream(VorbisFile& file, SoundData& out, std::string& why) {
+// The format of an opened file, or null with `why` when no sound can have it.
+const vorbis_info* soundFormat(VorbisFile& file, std::string& why) {
   const vorbis_info* info = ov_info(&file.vf, -1);
   if (!info || info->channels < 1) {
     why = "bad Vorbis header";
-    return false;
+    return nullptr;
   }
   if (info->rate < kMinSoundRate || info->rate > kMaxSoundRate) {
     why = "sample rate " + std::to_string(info->rate) + " Hz is outside " + std::to_string(kMinSoundRate) +
           " to " + std::to_string(kMaxSoundRate) + " Hz";
-    return false;
+    return nullptr;
   }
+  return info;
+}
+
+// The most samples (every channel counted) a sound of that format may have.
+int64_t maxSamplesOf(const vorbis_info& info) {
+  return std::min<int64_t>(kMaxSoundSamples, int64_t(kMaxSoundSeconds) * info.rate * info.channels);
+}
+
+// The decode itself; lengths the file states are never trusted: the samples
+// grow as they are decoded, up to the bound.
+bool decodeStream(VorbisFile& file, SoundData& out, std::string& why) {
+  const vorbis_info* info = soundFormat(file, why);
+  if (!info) return false;
   out.channels = info->channels;
   out.rate = int(info->rate);
-  const int64_t maxSamples =
-      std::min<int64_t>(kMaxSoundSamples, int64_t(kMaxSoundSeconds) * out.rate * out.channels);
+  const int64_t maxSamples = maxSamplesOf(*info);
 
   // The length the file states only sizes the first reservation, and never
   // beyond what its bytes could plausibly hold; the samples grow as needed.
@@ -143,13 +153,14 @@ bool openVorbis(const std::string& path, VorbisFile& file, std::string& why) {
 // link, a stated length within the bounds and plausible for its bytes.
 constexpr int64_t kMinPartFrames = int64_t(1) << 16;  // about 1.5 s at 44.1 kHz
 
-int partsFor(OggVorbis_File& vf, int64_t maxSamples) {
-  if (!ov_seekable(&vf) || ov_streams(&vf) != 1) return 1;
-  const vorbis_info* info = ov_info(&vf, -1);
-  const ogg_int64_t frames = ov_pcm_total(&vf, -1);
-  const ogg_int64_t bytes = ov_raw_total(&vf, -1);
-  if (!info || frames <= 0 || bytes <= 0) return 1;
-  if (frames * info->channels > maxSamples || frames * info->channels > 64 * bytes) return 1;
+int partsFor(VorbisFile& file) {
+  std::string why;
+  const vorbis_info* info = soundFormat(file, why);
+  if (!info || !ov_seekable(&file.vf) || ov_streams(&file.vf) != 1) return 1;
+  const ogg_int64_t frames = ov_pcm_total(&file.vf, -1);
+  const ogg_int64_t bytes = ov_raw_total(&file.vf, -1);
+  if (frames <= 0 || bytes <= 0) return 1;
+  if (frames * info->channels > maxSamplesOf(*info) || frames * info->channels > 64 * bytes) return 1;
   const int64_t byLength = frames / kMinPartFrames;
   const int64_t threads = std::clamp<int64_t>(std::thread::hardware_concurrency(), 1, 4);
   return int(std::clamp<int64_t>(byLength, 1, threads));
@@ -233,12 +244,7 @@ bool decodeOgg(const std::string& path, SoundData& out, std::string& why) {
     {
       VorbisFile file;
       if (!openVorbis(path, file, why)) return false;
-      const vorbis_info* info = ov_info(&file.vf, -1);
-      const int parts =
-          info && info->channels >= 1 && info->rate >= kMinSoundRate && info->rate <= kMaxSoundRate
-              ? partsFor(file.vf, std::min<int64_t>(kMaxSoundSamples,
-                                                    int64_t(kMaxSoundSeconds) * info->rate * info->channels))
-              : 1;
+      const int parts = partsFor(file);
       if (parts < 2) return decodeStream(file, out, why);
       if (decodeInParts(path, file, parts, out)) return true;
     }
@@ -253,17 +259,6 @@ bool decodeOgg(const std::string& path, SoundData& out, std::string& why) {
   }
   out = SoundData{};
   return false;
-}
-
-// decodeOgg, or a copy of the same file decoded before while the process
-// shares its decoded files (see decoded_files.h).
-bool decodeOggShared(const std::string& file, SoundData& out, std::string& why) {
-  DecodedFiles* shared = sharedDecodedFiles();
-  const std::string key = shared ? DecodedFiles::key(file, true, 0, 0, 0, 0) : "";
-  if (!key.empty() && shared->findSound(key, out)) return true;
-  if (!decodeOgg(file, out, why)) return false;
-  if (!key.empty()) shared->keepSound(key, out);
-  return true;
 }
 
 int32_t Platform::LoadSound(std::string_view path, int /*flags: every sound plays once*/) {
