@@ -2,6 +2,9 @@
 // shading helpers those pictures share.
 #pragma once
 
+#include <initializer_list>
+
+#include "art.h"
 #include "draw.h"
 
 namespace art {
@@ -19,6 +22,16 @@ struct Look {
 
 // World 0, world 1 and world 9 (the worlds with their own object sheets).
 const Look& lookOf(int world);
+
+// What frame k of a world's object or occupant sheet shows, drawn into a
+// blank 48 x 48 frame in that world's look.
+using WorldFrameArt = void (*)(Canvas& c, const Look& l, int world);
+struct WorldSheet {
+  const assets::Picture& file;
+  int world;
+};
+// Adds one 64-frame sheet for each world, frame k drawn by art[k].
+void addWorldSheets(ArtSet& set, std::initializer_list<WorldSheet> sheets, const WorldFrameArt (&art)[64]);
 
 // A shaded part with the ink outline.
 inline void part(Canvas& c, const Mask& m, const Ramp& r) { c.shade(m, r); }

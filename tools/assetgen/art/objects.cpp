@@ -31,6 +31,18 @@ const Look& lookOf(int world) {
   return world == 1 ? kWorld1 : (world == 9 ? kWorld9 : kWorld0);
 }
 
+void addWorldSheets(ArtSet& set, std::initializer_list<WorldSheet> sheets, const WorldFrameArt (&art)[64]) {
+  for (const WorldSheet& sheet : sheets) {
+    std::vector<Canvas> frames;
+    for (const WorldFrameArt draw : art) {
+      Canvas c(48, 48);
+      draw(c, lookOf(sheet.world), sheet.world);
+      frames.push_back(std::move(c));
+    }
+    addSheet(set, sheet.file, frames);
+  }
+}
+
 namespace obj {
 
 void teleporter(Canvas& c, const Look& l, int phase) {
@@ -289,8 +301,7 @@ using namespace obj;
 namespace sc = scenery;
 
 // What each frame of an object sheet shows: entry k draws frame k.
-using ObjectArt = void (*)(Canvas& c, const Look& l, int world);
-constexpr ObjectArt kObjectFrames[64] = {
+constexpr WorldFrameArt kObjectFrames[64] = {
     [](Canvas&, const Look&, int) {},                                // 0: clear, drawn in every empty cell
     [](Canvas& c, const Look& l, int) { teleporter(c, l, 0); },      // 1
     [](Canvas& c, const Look& l, int) { teleporter(c, l, 1); },      // 2
@@ -385,22 +396,11 @@ constexpr ObjectArt kObjectFrames[64] = {
     [](Canvas& c, const Look& l, int) { sc::sign(c, l, "SKV", l.glow); },  // 63
 };
 
-Canvas objectFrame(int k, int world) {
-  Canvas c(48, 48);
-  kObjectFrames[k](c, lookOf(world), world);
-  return c;
-}
-
 }  // namespace
 
 void addObjects(ArtSet& set) {
-  const std::pair<const assets::Picture&, int> sheets[] = {
-      {assets::pic::plane2, 0}, {assets::pic::plane2_2, 1}, {assets::pic::plane2_tovel, 9}};
-  for (const auto& [file, world] : sheets) {
-    std::vector<Canvas> frames;
-    for (int k = 0; k < 64; ++k) frames.push_back(objectFrame(k, world));
-    addSheet(set, file, frames);
-  }
+  addWorldSheets(set, {{assets::pic::plane2, 0}, {assets::pic::plane2_2, 1}, {assets::pic::plane2_tovel, 9}},
+                 kObjectFrames);
 }
 
 }  // namespace art

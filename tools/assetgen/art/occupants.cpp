@@ -284,8 +284,7 @@ void walkerLeft(Canvas& c, const Look& l, int step) {
 
 // What each frame of an occupant sheet shows: entry k draws frame k.
 // Frames 1..13 are a walker going left, 14..26 going right.
-using OccupantArt = void (*)(Canvas& c, const Look& l, int world);
-constexpr OccupantArt kOccupantFrames[64] = {
+constexpr WorldFrameArt kOccupantFrames[64] = {
     [](Canvas&, const Look&, int) {},                             // 0: clear, drawn in every empty cell
     [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 0); },   // 1
     [](Canvas& c, const Look& l, int) { walkerLeft(c, l, 1); },   // 2
@@ -364,22 +363,11 @@ constexpr OccupantArt kOccupantFrames[64] = {
     [](Canvas& c, const Look& l, int) { obj::weaponPickup(c, l, 1); },  // 63
 };
 
-Canvas occupantFrame(int k, int world) {
-  Canvas c(48, 48);
-  kOccupantFrames[k](c, lookOf(world), world);
-  return c;
-}
-
 }  // namespace
 
 void addOccupants(ArtSet& set) {
-  const std::pair<const assets::Picture&, int> sheets[] = {
-      {assets::pic::tab4, 0}, {assets::pic::tab4_2, 1}, {assets::pic::tab4_tovel, 9}};
-  for (const auto& [file, world] : sheets) {
-    std::vector<Canvas> frames;
-    for (int k = 0; k < 64; ++k) frames.push_back(occupantFrame(k, world));
-    addSheet(set, file, frames);
-  }
+  addWorldSheets(set, {{assets::pic::tab4, 0}, {assets::pic::tab4_2, 1}, {assets::pic::tab4_tovel, 9}},
+                 kOccupantFrames);
 }
 
 }  // namespace art

@@ -56,6 +56,18 @@ struct Chord {
   bool minor;
 };
 
+// The words of `text`, split at spaces.
+std::vector<std::string_view> words(std::string_view text) {
+  std::vector<std::string_view> out;
+  for (size_t i = 0; i < text.size();) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    const size_t end = std::min(text.find(' ', i), text.size());
+    if (end > i) out.push_back(text.substr(i, end - i));
+    i = end;
+  }
+  return out;
+}
+
 int pitchClass(char letter) {
   constexpr int kClasses[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
   return kClasses[letter - 'A'];
@@ -64,14 +76,9 @@ int pitchClass(char letter) {
 std::vector<Chord> parseChords(std::string_view text) {
   std::vector<Chord> out;
   int at = 0;
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
-    const size_t end = std::min(text.find(' ', i), text.size());
-    const std::string_view word = text.substr(i, end - i);
-    i = end;
+  for (const std::string_view word : words(text)) {
     const size_t colon = word.find(':');
-    if (word.empty() || colon == std::string_view::npos || word[0] < 'A' || word[0] > 'G') continue;
+    if (colon == std::string_view::npos || word[0] < 'A' || word[0] > 'G') continue;
     Chord c{at, std::stoi(std::string(word.substr(colon + 1))), pitchClass(word[0]), false};
     size_t k = 1;
     if (k < colon && word[k] == '#') c.root = (c.root + 1) % 12, ++k;
@@ -220,14 +227,9 @@ void addDrums(Mix& mix) {
 std::vector<Note> parseSequence(std::string_view text, int start) {
   std::vector<Note> out;
   int at = start;
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
-    const size_t end = std::min(text.find(' ', i), text.size());
-    const std::string_view word = text.substr(i, end - i);
-    i = end;
+  for (const std::string_view word : words(text)) {
     const size_t colon = word.find(':');
-    if (word.empty() || colon == std::string_view::npos || colon + 1 >= word.size()) continue;
+    if (colon == std::string_view::npos || colon + 1 >= word.size()) continue;
     int length = 0;
     for (char ch : word.substr(colon + 1)) {
       if (!std::isdigit(static_cast<unsigned char>(ch))) break;
