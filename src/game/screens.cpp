@@ -169,6 +169,10 @@ Screen playStart(GameState& s, plat::Platform& p) {
   sh.load = 1;
   sh.new_xy = 1;
   h.player_sprite = kHiddenPicture;
+  // Hidden above the screen until the arrival places it: where the hero
+  // died it may stand inside the checkpoint room's walls, and the cell pass
+  // would push it about, change rooms at an edge or touch a pickup.
+  h.ypos = kHiddenY;
   h.playerSprite_time = 2;
   h.playerRazworot = 2;
   h.ySinus = 9.0f;

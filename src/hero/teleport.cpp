@@ -64,7 +64,7 @@ void roomChange(GameState& s) {
   sh.load = 1;
   sh.new_xy = 1;
   sh.new_xy2 = 1;
-  h.ypos = -96;  // hidden above the screen, where the cell pass finds nothing to touch
+  h.ypos = kHiddenY;
 }
 
 // At `tele_sprite` 38: an exit leaves the world, anything else puts the

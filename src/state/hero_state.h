@@ -43,6 +43,9 @@ constexpr int32_t kJumpApex = 20;
 // (dying, teleporting), drawn like every other.
 constexpr int32_t kHeroPictures = 34;
 constexpr int32_t kHiddenPicture = 34;
+// The hero's y while hidden between play start (or teleport step 37) and its
+// placement: above the screen, where the cell pass finds nothing to touch.
+constexpr int32_t kHiddenY = -96;
 
 // Explosion slots 1..20 (index 0 unused): 1..5 serve shot hits, 20 a
 // contact death, 6..20 the death schedule.
