@@ -47,7 +47,12 @@ Flow stepRoom(GameState& s, plat::Platform& p, Act act) {
   return Flow::EditorPass;
 }
 
-// A toolbar button under the left button.
+bool isArrow(Act act) { return act != Act::Save && act != Act::Exit; }
+
+// A toolbar button under the left button. The click that ends the wait of
+// the save and exit buttons is consumed by the wait: the passes after it see
+// the left button up until it is pressed anew, so a click of any length
+// saves once.
 Flow press(GameState& s, plat::Platform& p, Act act) {
   if (act == Act::Save) {  // shown pressed, saved after one more click
     p.DrawImage(s.assets.tab2, 0, 432, 9);
@@ -62,6 +67,7 @@ Flow press(GameState& s, plat::Platform& p, Act act) {
     p.WaitMouse();
     p.EndProgram();
   }
+  s.editor.arrow_spent = 1;  // no further step until the button is released
   return stepRoom(s, p, act);
 }
 
@@ -95,8 +101,15 @@ Flow editorPass(GameState& s, plat::Platform& p) {
   drawRoomView(s, p);
   if (p.MouseDown(plat::mouse::Left) == 1) {
     paintTiles(s, p);
-    for (const Button& b : kButtons)
-      if (hitAt(s, p, s.assets.tab2, b.frame, b.hitX, b.hitY)) return press(s, p, b.act);
+    for (const Button& b : kButtons) {
+      if (!hitAt(s, p, s.assets.tab2, b.frame, b.hitX, b.hitY)) continue;
+      // An arrow under a press that has already stepped a room does
+      // nothing, and the pass goes on to its picture.
+      if (isArrow(b.act) && s.editor.arrow_spent == 1) break;
+      return press(s, p, b.act);
+    }
+  } else {
+    s.editor.arrow_spent = 0;
   }
   paintOtherLayers(s, p);
   editNumbers(s, p);

@@ -25,7 +25,8 @@ void openEditor(GameState& s, plat::Platform& p);
 //   - key 1: grid overlay; key 2: number overlay; keys 9, 0: world - 1, + 1
 //   - toolbar pictures, texts, "net faila", the four layers, grid overlay,
 //     number overlay, pointer
-//   - left button: tile painting, then the toolbar buttons (the first hit acts)
+//   - left button: tile painting, then the toolbar buttons (the first hit
+//     acts; a room arrow steps once per press, however long it is held)
 //   - right, middle button, R: object, occupant, foreground painting
 //   - number edits; room keys A, W, D, S (one room step at most)
 //   - show, clear; F4 (any count): close

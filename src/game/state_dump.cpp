@@ -252,6 +252,7 @@ void editor(Json& j, const Editor& x) {
   SKV_NUM(x, open_l);
   SKV_NUM(x, open_level_X);
   SKV_NUM(x, open_level_Y);
+  SKV_NUM(x, arrow_spent);
 }
 
 void cells(Json& j, const Room& r, const CellPass& pass) {
@@ -289,7 +290,7 @@ static_assert(sizeof(Shell) == 36 * sizeof(int32_t), "a Shell member is missing 
 static_assert(sizeof(ShotSlot) == 8 * sizeof(int32_t), "a ShotSlot member is missing from the dump");
 // The pass's constants are static and are dumped under their names all the same.
 static_assert(sizeof(CellPass) == 3 * sizeof(int32_t), "a CellPass member is missing from the dump");
-static_assert(sizeof(Editor) == 10 * sizeof(int32_t), "an Editor member is missing from the dump");
+static_assert(sizeof(Editor) == 11 * sizeof(int32_t), "an Editor member is missing from the dump");
 static_assert(sizeof(Room) == 22 * sizeof(CellTable), "a Room table is missing from the dump");
 static_assert(sizeof(Hero) == (44 + 4 * 21 + 16 * 8 + 6) * sizeof(int32_t),
               "a Hero member is missing from the dump");

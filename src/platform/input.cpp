@@ -19,6 +19,13 @@ void InputState::buttonEvent(int button, bool down) {
   buttonHeld[b] = down ? 1 : 0;
 }
 
+void InputState::consumeButtonPress(int button) {
+  if (button < 1 || button > 3) return;
+  const size_t b = size_t(button);
+  buttonHits[b] = 0;
+  buttonHeld[b] = 0;  // its release changes nothing; its next press counts
+}
+
 void InputState::clearAll() {
   clearKeys();
   clearButtons();

@@ -22,6 +22,10 @@ struct InputState {
     mouseX = x;
     mouseY = y;
   }
+  // The press that ended a wait for the mouse is consumed: its count goes
+  // back to 0 and the button reads as up until it is released and pressed
+  // again, so a click of any length ends one wait and nothing after it.
+  void consumeButtonPress(int button);
   // Focus lost or regained: every held flag and hit count is cleared.
   void clearAll();
   void clearKeys();

@@ -163,7 +163,7 @@ int Platform::WaitMouse() {
     backend_->waitEvents(input_);
     for (int button = 1; button <= 3; ++button) {
       if (input_.buttonHits[size_t(button)] > 0) {
-        input_.buttonHits[size_t(button)] = 0;
+        input_.consumeButtonPress(button);
         return button;
       }
     }

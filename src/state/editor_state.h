@@ -6,6 +6,7 @@
 //   tt     the sign of a number edit (tt, tt2, tt3 for the three edits)
 //   tabf.. a layer's painting selection, named as the layer's cell table
 //   open   the room play showed when the editor opened
+//   spent  a press of the left button that has already done its one step
 #pragma once
 
 #include <cstdint>
@@ -28,4 +29,10 @@ struct Editor {
   int32_t open_l = 0;        // world
   int32_t open_level_X = 0;  // room column
   int32_t open_level_Y = 0;  // room row
+
+  // 1 from the pass in which a room arrow stepped the room under the left
+  // button until the first pass that finds the left button up: while it is
+  // 1 the arrows do not step, so one click steps one room however long the
+  // button is held. Written by the editor pass alone.
+  int32_t arrow_spent = 0;
 };

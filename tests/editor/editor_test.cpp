@@ -259,4 +259,104 @@ TEST(EditorToolbar, ExitEndsTheProgramWithStatusZeroAndSavesNothing) {
   EXPECT_EQ(readWholeFile(r.file("level0/x1y1.txt")), before);
 }
 
+// ---- clicks as people make them: a button held for several frames ----
+
+// Mouse input for the picture `frame`: the pointer moved, or the left button down or up.
+struct Input {
+  int64_t frame;
+  plat::ScriptEvent::Kind kind;
+  int x = 0, y = 0;
+};
+using Kind = plat::ScriptEvent::Kind;
+Input move(int64_t frame, int x, int y) { return {frame, Kind::MouseMove, x, y}; }
+Input down(int64_t frame) { return {frame, Kind::ButtonDown}; }
+Input up(int64_t frame) { return {frame, Kind::ButtonUp}; }
+
+void script(EditorRig& r, const std::vector<Input>& inputs) {
+  for (const Input& in : inputs) {
+    if (in.kind == Kind::MouseMove) r.mouse(in.frame, in.x, in.y);
+    if (in.kind == Kind::ButtonDown) r.buttonDown(in.frame);
+    if (in.kind == Kind::ButtonUp) r.buttonUp(in.frame);
+  }
+}
+
+// The middles of the real arrows, each inside its own hit area only.
+constexpr int kLeftArrowX = 212, kUpArrowX = 262, kRightArrowX = 304, kDownArrowX = 362;
+constexpr int kArrowY = 452;
+
+struct ArrowClickCase {
+  const char* name;
+  std::vector<Input> inputs;
+  int level_X, level_Y;
+};
+
+TEST(EditorClicks, AnArrowStepsOneRoomPerPressHoweverLongItIsHeld) {
+  const ArrowClickCase cases[] = {
+      {"right arrow held for six frames", {move(2, kRightArrowX, kArrowY), down(2), up(8)}, 2, 1},
+      {"left arrow held for six frames", {move(2, kLeftArrowX, kArrowY), down(2), up(8)}, 0, 1},
+      {"arrow above held for six frames", {move(2, kUpArrowX, kArrowY), down(2), up(8)}, 1, 0},
+      {"arrow below held for six frames", {move(2, kDownArrowX, kArrowY), down(2), up(8)}, 1, 2},
+      {"held to the end of the run", {move(2, kRightArrowX, kArrowY), down(2)}, 2, 1},
+      {"two clicks, two rooms", {move(2, kRightArrowX, kArrowY), down(2), up(8), down(12), up(18)}, 3, 1},
+      {"held and moved onto the arrow below: no second step",
+       {move(2, kRightArrowX, kArrowY), down(2), move(5, kDownArrowX, kArrowY), up(8)},
+       2,
+       1},
+      {"pressed beside the arrows, then moved onto one: one step",
+       {move(2, 100, kArrowY), down(2), move(4, kRightArrowX, kArrowY), up(8)},
+       2,
+       1},
+  };
+  for (const ArrowClickCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorRig r;  // the real toolbar and pointer
+    r.open();
+    r.runTo(1);
+    script(r, c.inputs);
+    r.runTo(20);
+    EXPECT_EQ(r.frame(), 20) << "every pass after the step shows its picture";
+    EXPECT_EQ(r.s->shell.level_X, c.level_X);
+    EXPECT_EQ(r.s->shell.level_Y, c.level_Y);
+    EXPECT_EQ(r.screen, game::Screen::Editor);
+    // A room stepped to that has a file was loaded from it.
+    const std::string room =
+        "level0/x" + std::to_string(c.level_X) + "y" + std::to_string(c.level_Y) + ".txt";
+    if (!fs::exists(r.file(room))) continue;
+    const std::vector<std::string> lines = edtest::fileLines(r.file(room));
+    ASSERT_EQ(lines.size(), 832u) << room;
+    const std::vector<int32_t> stored = storedValues(r.s->room);
+    for (size_t k = 0; k < 832; ++k)
+      ASSERT_EQ(stored[k], plat::StringToInt(lines[k])) << room << " line " << k + 1;
+  }
+}
+
+TEST(EditorClicks, AConfirmingClickOfSixFramesSavesOnceAndTheKeysActAfterIt) {
+  EditorRig r;  // the real toolbar and pointer
+  r.open();
+  r.runTo(1);
+  const std::vector<int32_t> saved = numbered(-5);
+  edtest::setStoredValues(r.s->room, saved);
+  // The pointer stays on the save button; both clicks last six frames.
+  script(r, {move(2, 20, 450), down(2), up(8), down(12), up(18)});
+  r.b().tap(21, key::F4);  // at the end of the pass that shows picture 20
+  r.runTo(2);              // the pressed picture, the wait for the click, the save
+  ASSERT_EQ(r.frame(), 2);
+  const std::string room = r.file("level0/x1y1.txt");
+  std::vector<int32_t> inFile;
+  for (const std::string& line : edtest::fileLines(room)) inFile.push_back(plat::StringToInt(line));
+  EXPECT_EQ(inFile, saved);
+
+  // Edits after the save: the held confirming click must not save them.
+  edtest::setStoredValues(r.s->room, std::vector<int32_t>(832, 3));
+  r.runTo(20);
+  EXPECT_FALSE(r.inputExhausted) << "no second wait for a click";
+  EXPECT_EQ(r.frame(), 20);
+  inFile.clear();
+  for (const std::string& line : edtest::fileLines(room)) inFile.push_back(plat::StringToInt(line));
+  EXPECT_EQ(inFile, saved) << "saved once";
+  r.runTo(21);
+  EXPECT_EQ(r.s->shell.editor, 0) << "F4 closed the editor";
+  EXPECT_EQ(r.screen, game::Screen::Game);
+}
+
 }  // namespace

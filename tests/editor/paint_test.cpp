@@ -371,4 +371,44 @@ TEST(EditorNumbers, TheLeftShiftThatOpenedTheEditorStepsTheCellUnderThePointer) 
   EXPECT_EQ(before, plat::StringToInt(lines[3 * 104]) + 1) << "stepped by the press that opened the editor";
 }
 
+// ---- the game's own pointer and sheets ----
+
+// Which cells a held trigger paints with the tip at (x, y), on the artwork
+// the game ships: the hit frame is the tip's one pixel.
+struct RealTipCase {
+  const char* name;
+  CellTable Room::*layer;
+  int button;
+  int x, y;
+  std::set<int> cells;
+};
+
+TEST(EditorRealArt, EachTriggerPaintsOnlyTheCellsUnderThePointersTip) {
+  const RealTipCase cases[] = {
+      {"objects: a cell's corner", &Room::tabf3, mouse::Right, 48, 96, {15}},
+      {"objects: the last pixel of the grid", &Room::tabf3, mouse::Right, 623, 431, {104}},
+      {"objects: y 285, rows 5 and 6 of the tip's column", &Room::tabf3, mouse::Right, 100, 285, {55, 68}},
+      {"objects: y 241, nothing", &Room::tabf3, mouse::Right, 100, 241, {}},
+      {"objects: y 330, nothing", &Room::tabf3, mouse::Right, 100, 330, {}},
+      {"tiles: a cell's top-left pixel", &Room::tabf, mouse::Left, 144, 48, {4}},
+      {"occupants: the middle of the cell", &Room::tabf4, mouse::Middle, 72, 80, {2}},
+      {"occupants: a corner of the cell is off the figure", &Room::tabf4, mouse::Middle, 49, 49, {}},
+      {"tiles: a click on the save button paints nothing", &Room::tabf, mouse::Left, 20, 450, {}},
+  };
+  for (const RealTipCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorRig r;
+    r.open();
+    r.runTo(1);
+    (r.s->room.*c.layer).fill(0);
+    r.s->editor.tabf = r.s->editor.tabf3 = r.s->editor.tabf4 = 9;
+    r.mouse(2, c.x, c.y);
+    r.buttonDown(2, c.button);
+    r.buttonUp(3, c.button);
+    r.click(4);  // ends the save button's wait
+    r.runTo(4);
+    EXPECT_EQ(cellsHolding(r.s->room.*c.layer, 9), c.cells);
+  }
+}
+
 }  // namespace

@@ -117,10 +117,25 @@ TEST(Input, WaitMouseConsumesTheClick) {
   rig.backend->tap(2, plat::key::A);
   rig.backend->addEvent({3, ScriptEvent::ButtonDown, 3, 0});
   EXPECT_EQ(rig.p->WaitMouse(), 3);
-  EXPECT_EQ(rig.p->MouseDown(3), 1);
+  EXPECT_EQ(rig.p->MouseDown(3), 0) << "consumed: not held while it is still down";
   EXPECT_EQ(rig.p->MouseDown(1), 0);
   EXPECT_EQ(rig.p->KeyHit(plat::key::A), 1);  // WaitMouse leaves the keys alone
   EXPECT_THROW(rig.p->WaitMouse(), InputExhausted);
+}
+
+TEST(Input, AButtonThatEndedAWaitIsUpUntilItIsPressedAgain) {
+  HeadlessRig rig;
+  rig.p->Graphics(640, 480, 16, 60, 0);
+  // The click that ends the wait lasts six frames, as a person's does.
+  rig.backend->addEvent({1, ScriptEvent::ButtonDown, 1, 0});
+  rig.backend->addEvent({7, ScriptEvent::ButtonUp, 1, 0});
+  rig.backend->addEvent({9, ScriptEvent::ButtonDown, 1, 0});
+  EXPECT_EQ(rig.p->WaitMouse(), 1);
+  for (int frame = 1; frame <= 8; ++frame) {
+    EXPECT_EQ(rig.p->MouseDown(1), 0) << "frame " << frame;
+    rig.p->Flip();
+  }
+  EXPECT_EQ(rig.p->MouseDown(1), 1) << "the next press is held again";
 }
 
 }  // namespace
