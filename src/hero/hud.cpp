@@ -37,6 +37,11 @@ constexpr std::array<EnergyBand, 5> kPickupBands = {{
 }};
 
 constexpr int32_t kGaugeY = 450;
+// The gauges' names, written just above them in the black band under the
+// grid: both gauges share one frame picture, so the picture cannot name them.
+constexpr int32_t kGaugeLabelY = kGaugeY - 17;
+constexpr const char* kHeatLabel = "HEAT";
+constexpr const char* kEnergyLabel = "ENERGY";
 constexpr int32_t kChipY = 430;
 constexpr int32_t kChipBlinkLast = 25;   // the chip icon clock runs 0..25
 constexpr int32_t kChipBlinkShown = 12;  // icons shown while the clock is above this
@@ -123,6 +128,7 @@ void coolWeapon(Hero& h) {
 void drawHeatGauge(const GameState& s, plat::Platform& p) {
   const Hero& h = s.hero;
   p.DrawImage(s.assets.indikator1, 20, kGaugeY, 0);
+  p.DrawText(kHeatLabel, 20, kGaugeLabelY);
   if (h.weapon < 0 || h.weapon > 5) return;
   const auto& colours = kHeatColours[h.weapon];
   if (colours[0] != kNone) p.DrawImage(segmentPicture(s.assets, colours[0]), 22, kGaugeY, 0);
@@ -139,6 +145,7 @@ void energyBlinkStep(Hero& h) {
 void drawEnergyGauge(const GameState& s, plat::Platform& p) {
   const Hero& h = s.hero;
   p.DrawImage(s.assets.indikator1, 520, kGaugeY, 0);
+  p.DrawText(kEnergyLabel, 520, kGaugeLabelY);
   auto segment = [&](int32_t k) {
     p.DrawImage(k == 1 ? s.assets.indikator3 : s.assets.indikator4, 522 + 16 * k, kGaugeY, 0);
   };

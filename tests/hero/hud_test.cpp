@@ -157,6 +157,35 @@ TEST(EnergyGauge, SegmentsBelowTheWeaponAreSteadyItsOwnBlinksOnTheLastTwoUnits) 
   }
 }
 
+// Each gauge is named in the black band just above it, clear of the grid
+// and of the chip icons (x 120 to 191).
+struct LabelCase {
+  void (*draw)(const GameState&, plat::Platform&);
+  int gaugeX;
+  int labelW;  // "HEAT" or "ENERGY", 8 pixels a character
+};
+
+TEST(GaugeLabels, NameEachGaugeAboveItClearOfTheGridAndTheChips) {
+  const LabelCase cases[] = {{hero::drawHeatGauge, 20, 32}, {hero::drawEnergyGauge, 520, 48}};
+  for (const LabelCase& c : cases) {
+    HeroWorld w;
+    w.p().Cls();
+    c.draw(w.s(), w.p());
+    int inLabel = 0, elsewhereAbove = 0;
+    for (int y = 0; y < 450; ++y) {
+      for (int x = 0; x < plat::kScreenW; ++x) {
+        if (w.p().pixel(x, y) == 0) continue;
+        if (y >= 433 && x >= c.gaugeX && x < c.gaugeX + c.labelW)
+          ++inLabel;
+        else
+          ++elsewhereAbove;
+      }
+    }
+    EXPECT_GT(inLabel, 0) << "gauge at x " << c.gaugeX;
+    EXPECT_EQ(elsewhereAbove, 0) << "gauge at x " << c.gaugeX;
+  }
+}
+
 // The whole step as the frame runs it: a pickup is taken before the chip
 // clock moves, and each blink clock moves once per frame, before the
 // picture that reads it.

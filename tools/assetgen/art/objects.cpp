@@ -2,7 +2,8 @@
 // exits, pickups, chips, destructible things, cannons, the checkpoint and
 // scenery. Frame 0 is clear (it is drawn in every empty cell); frames 11 and
 // 12 are full 48 x 48 blocks, since the editor uses frame 12 as the hit shape
-// of a whole cell.
+// of a whole cell. Frames 37, 38 and 39 side by side are the ending hall's
+// plaque.
 #include "objects.h"
 
 #include <algorithm>
@@ -293,6 +294,44 @@ void worldBlock(Canvas& c, const Look& l, int p) {
   c.rect(22, 37, 4, 4, p == 1 ? l.glow[3] : stone[1]);
 }
 
+// The brass plaque of the ending hall, three cells wide: "JOURNEY'S END"
+// engraved on a dark face between two small stars, bolted to the wall.
+// `part` 0, 1, 2 is the left, middle and right cell.
+void endPlaque(Canvas& c, const Look& l, int part) {
+  constexpr int kW = 144;
+  constexpr const char* kWords = "JOURNEY'S END";
+  Canvas whole(kW, 48);
+  const Ramp& brass = l.warm;
+  Mask plate(kW, 48);
+  plate.rect(4, 9, kW - 8, 30).rect(6, 7, kW - 12, 34);
+  whole.shade(plate, brass);
+  // The face: a dark inset with a thin brass line inside it.
+  whole.rect(10, 12, kW - 20, 24, l.dark[0]);
+  for (int y = 12; y < 36; ++y)
+    for (int x = 10; x < kW - 10; ++x)
+      if (dither(x, y, 2)) whole.set(x, y, l.dark[1]);
+  whole.frame(12, 14, kW - 24, 20, brass[1]);
+  whole.hline(10, kW - 11, 12, pal::kInk);
+  whole.vline(10, 12, 35, pal::kInk);
+  // The words, cut in and filled with light brass.
+  const int tx = (kW - textWidth(kWords)) / 2;
+  drawText(whole, kWords, tx + 1, 17, pal::kInk);
+  drawText(whole, kWords, tx, 16, brass[4]);
+  // A small four-pointed star either side of the words.
+  for (const int sx : {tx - 9, tx + textWidth(kWords) + 8}) {
+    whole.vline(sx, 20, 28, brass[3]);
+    whole.hline(sx - 4, sx + 4, 24, brass[3]);
+    whole.rect(sx - 1, 23, 3, 3, brass[4]);
+  }
+  // Four bolts in the rim.
+  for (const int bx : {8, kW - 9})
+    for (const int by : {10, 37}) {
+      whole.set(bx, by, brass[4]);
+      whole.set(bx + 1, by + 1, brass[0]);
+    }
+  c.blit(whole.crop(48 * part, 0, 48, 48), 0, 0);
+}
+
 }  // namespace obj
 
 namespace {
@@ -342,9 +381,9 @@ constexpr WorldFrameArt kObjectFrames[64] = {
     [](Canvas& c, const Look& l, int) { sc::console(c, l); },                // 34
     [](Canvas& c, const Look& l, int) { sc::extinguisher(c, l); },           // 35
     [](Canvas& c, const Look& l, int) { sc::bones(c, l); },                  // 36
-    [](Canvas& c, const Look& l, int) { sc::cables(c, l); },                 // 37
-    [](Canvas& c, const Look& l, int) { sc::floorLight(c, l); },             // 38
-    [](Canvas& c, const Look& l, int) { sc::pipeRun(c, l, 0); },             // 39
+    [](Canvas& c, const Look& l, int) { endPlaque(c, l, 0); },               // 37
+    [](Canvas& c, const Look& l, int) { endPlaque(c, l, 1); },               // 38
+    [](Canvas& c, const Look& l, int) { endPlaque(c, l, 2); },               // 39
     [](Canvas& c, const Look& l, int) { sc::pipeRun(c, l, 1); },             // 40
     [](Canvas& c, const Look& l, int) { sc::poster(c, l, 0); },              // 41
     [](Canvas& c, const Look& l, int) { checkpoint(c, l); },                 // 42

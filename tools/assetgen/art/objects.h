@@ -13,5 +13,7 @@ void checkpoint(Canvas& c, const Look& l);
 // World 1's carved block whose top the hero stands on, 18 pixels below the
 // cell's top: 0 left end, 1 middle, 2 right end.
 void worldBlock(Canvas& c, const Look& l, int part);
+// The ending hall's plaque, three cells wide: 0 left, 1 middle, 2 right.
+void endPlaque(Canvas& c, const Look& l, int part);
 
 }  // namespace art::obj

@@ -249,15 +249,6 @@ void cables(Canvas& c, const Look& l) {
   }
 }
 
-void floorLight(Canvas& c, const Look& l) {
-  for (int y = 8; y < 42; ++y)
-    for (int x = 4; x < 44; ++x)
-      if (std::abs(x - 23.5) < (44 - y) * 0.55 && dither(x, y, std::max(0, 6 - (42 - y) / 6)))
-        c.set(x, y, l.glow[2]);
-  part(c, box(14, 42, 20, 6), l.metal);
-  c.hline(16, 31, 42, l.glow[4]);
-}
-
 void pipeRun(Canvas& c, const Look& l, int variant) {
   Mask m(48, 48);
   if (variant == 0)

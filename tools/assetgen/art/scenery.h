@@ -27,7 +27,6 @@ void extinguisher(Canvas& c, const Look& l);
 void railing(Canvas& c, const Look& l, int part);  // 0 left end, 1 middle, 2 right end
 void bones(Canvas& c, const Look& l);
 void cables(Canvas& c, const Look& l);
-void floorLight(Canvas& c, const Look& l);
 void pipeRun(Canvas& c, const Look& l, int variant);
 void poster(Canvas& c, const Look& l, int variant);
 void torch(Canvas& c, const Look& l, int phase);

@@ -10,7 +10,11 @@ namespace art {
 namespace {
 
 constexpr int kW = 640, kH = 480;
-const char* const kPrompt = "Space: new game   F3: load   Esc: quit";
+// Both pictures are shown on the title screen and on the next-world title,
+// so every word on them must hold on both: Space plays (a new game, or the
+// next world), F3 loads only before a game, Esc asks to quit the program.
+const char* const kPrompt = "Space: play   F3 before a game: load   Esc: quit";
+const char* const kControls = "Left, Right: walk   Up: jump   Space: fire   Down: use";
 
 Canvas scaled(const Canvas& src, int s) {
   Canvas c(src.w() * s, src.h() * s);
@@ -102,9 +106,11 @@ Canvas title1(const ArtSet& set) {
   base(c, 392);
   drawTitleText(c, "SKARVONEL", (kW - textWidth("SKARVONEL", 7)) / 2, 26, 7, pal::kOrange);
   centered(c, "an expedition into the deep stations", 152, pal::kCyan[4]);
+  centered(c, "three chips open each world's exit", 174, pal::kGreen[4]);
   c.blit(scaled(frameOf(find(set, assets::heroPicture(1)), 0), 2), 60, 392 - 168);
-  panel(c, 70, 420, 500, 40);
-  centered(c, kPrompt, 432, pal::kYellow[4]);
+  panel(c, 50, 404, 540, 68);
+  centered(c, kControls, 414, pal::kSteel[4]);
+  centered(c, kPrompt, 442, pal::kYellow[4]);
   return c;
 }
 
@@ -136,11 +142,11 @@ Canvas title2(const ArtSet& set) {
   c.blit(frameOf(find(set, assets::pic::tab5), 3), 240, 288);
   panel(c, 60, 70, 520, 190);
   drawTitleText(c, "SKARVONEL", (kW - textWidth("SKARVONEL", 3)) / 2, 80, 3, pal::kOrange);
-  const char* lines[] = {"Left, Right: walk      Up: jump", "Space: fire    Enter: give up",
-                         "Hold Down on a teleporter or an exit", "Take three chips to open the exit",
-                         "F2: save the last checkpoint"};
-  for (int k = 0; k < 5; ++k) centered(c, lines[k], 140 + k * 22, k == 3 ? pal::kGreen[4] : pal::kSteel[4]);
-  panel(c, 70, 420, 500, 40);
+  const char* lines[] = {"Left, Right: walk     Up: jump     Space: fire",
+                         "Hold Down on a teleporter or an open exit", "Take three chips to open the exit",
+                         "F2 in play: save the last checkpoint", "Twelve worlds lead to the journey's end"};
+  for (int k = 0; k < 5; ++k) centered(c, lines[k], 140 + k * 22, k == 2 ? pal::kGreen[4] : pal::kSteel[4]);
+  panel(c, 50, 420, 540, 40);
   centered(c, kPrompt, 432, pal::kYellow[4]);
   return c;
 }

@@ -192,9 +192,11 @@ Canvas roomView(const ArtSet& set, const RoomFile& room, bool withHero) {
   const Canvas yellow = find(set, assets::pic::qd_indicator_yellow).image;
   const Canvas green = find(set, assets::pic::qd_indicator_green).image;
   c.blit(frame, 20, 450);
+  drawText(c, "HEAT", 20, 433, pal::kWhite);
   const Canvas* heat[6] = {&green, &green, &green, &green, &yellow, &red};
   for (int k = 0; k < 4; ++k) c.blit(*heat[k], 22 + 16 * k, 450);
   c.blit(frame, 520, 450);
+  drawText(c, "ENERGY", 520, 433, pal::kWhite);
   c.blit(yellow, 538, 450);
   c.blit(green, 554, 450);
   const Canvas chip = find(set, assets::pic::qd_chip).image;
