@@ -97,7 +97,7 @@ void hitOccupant(Visit& v, const Shot& shot) {
     return;
   }
   if (shot.weapon == 5) {
-    v.w.occupant = 0;
+    v.w.occupant = kOccNone;
     hitCell(v, shot, v.X, v.Y, true);
     return;
   }

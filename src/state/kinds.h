@@ -33,33 +33,41 @@ constexpr bool stopsShots(int32_t tile) { return tile < kTileStopsShotsBelow; }
 constexpr bool holdsHero(int32_t tile, int32_t cc) { return tile < cc; }
 
 // ---- object layer `tabf3` ----
-constexpr int32_t kObjNone = 0;             // object 0: nothing (frame 0 is clear)
-constexpr int32_t kObjTeleporter = 1;       // object 1: teleporter (`mig1`); Down over it teleports
-constexpr int32_t kObjTeleporterBlink = 2;  // object 2: teleporter (`mig2`)
-constexpr int32_t kObjExitOpen = 3;  // object 3: open exit (`mig3`, `exit_frame2`); Down leaves the world
-constexpr int32_t kObjExitOpenBlink = 4;      // object 4: open exit (`mig4`)
-constexpr int32_t kObjWeapon = 5;             // object 5: weapon pickup (`mig5`)
-constexpr int32_t kObjWeaponBlink = 6;        // object 6: weapon pickup (`mig6`)
-constexpr int32_t kObjChip = 7;               // object 7: chip (`mig7`)
-constexpr int32_t kObjChipBlink = 8;          // object 8: chip (`mig8`)
-constexpr int32_t kObjBeacon = 9;             // object 9: blinking box (`mig9`), destructible
-constexpr int32_t kObjBeaconBlink = 10;       // object 10: blinking box (`mig10`), destructible
-constexpr int32_t kObjPowerBlock = 11;        // object 11: blinks in world 0 only (`mig11`), destructible
-constexpr int32_t kObjPowerBlockBlink = 12;   // object 12: blinks in world 0 only (`mig12`), destructible
+// The pairs 1/2 to 9/10 blink in every world, 11/12 in world 0 only (the
+// rule's blinker kinds `mig1`..`mig12`); Down over a teleporter or an open
+// exit uses it; objects 9 (above `ww2`) to 17 (below `ww3`) are destroyed
+// by a shot; a closed exit becomes 3 while more than two chips are held.
+constexpr int32_t kObjNone = 0;               // object 0: nothing (frame 0 is clear)
+constexpr int32_t kObjTeleporter = 1;         // object 1: teleporter
+constexpr int32_t kObjTeleporterBlink = 2;    // object 2: teleporter
+constexpr int32_t kObjExitOpen = 3;           // object 3: open exit (`exit_frame2`)
+constexpr int32_t kObjExitOpenBlink = 4;      // object 4: open exit
+constexpr int32_t kObjWeapon = 5;             // object 5: weapon pickup
+constexpr int32_t kObjWeaponBlink = 6;        // object 6: weapon pickup
+constexpr int32_t kObjChip = 7;               // object 7: chip
+constexpr int32_t kObjChipBlink = 8;          // object 8: chip
+constexpr int32_t kObjBeacon = 9;             // object 9: blinking box, destructible
+constexpr int32_t kObjBeaconBlink = 10;       // object 10: blinking box, destructible
+constexpr int32_t kObjPowerBlock = 11;        // object 11: blinks in world 0, destructible
+constexpr int32_t kObjPowerBlockBlink = 12;   // object 12: blinks in world 0, destructible
 constexpr int32_t kObjCannonDown = 15;        // object 15: cannon firing down, destructible
 constexpr int32_t kObjCannonUp = 17;          // object 17: cannon firing up, destructible
-constexpr int32_t kObjDestructibleFirst = 9;  // objects 9 (above `ww2`) ...
-constexpr int32_t kObjDestructibleLast = 17;  // ... to 17 (below `ww3`) are destroyed by a shot
+constexpr int32_t kObjDestructibleFirst = 9;  // objects 9 ...
+constexpr int32_t kObjDestructibleLast = 17;  // ... to 17 (13, 14, 16 too) are destroyed by a shot
 constexpr int32_t kObjCheckpoint = 42;        // object 42: checkpoint (`cc3`)
-constexpr int32_t kObjExitClosed = 45;  // object 45: closed exit (`exit_frame`); becomes 3 above two chips
-constexpr int32_t kObjBlockLeft = 48;   // object 48, world 1: block; its left side is a wall, its top a floor
-constexpr int32_t kObjBlockLeft2 = 49;  // object 49, world 1: the same as 48
-constexpr int32_t kObjBlockRight =
-    50;                            // object 50, world 1: block; its right side is a wall, its top a floor
-constexpr int32_t kObjTorch = 59;  // object 59, world 1: animated pair with 60
-constexpr int32_t kObjTorchBlink = 60;     // object 60, world 1
-constexpr int32_t kObjMushroom = 61;       // object 61, world 1: animated pair with 62, also at random
-constexpr int32_t kObjMushroomBlink = 62;  // object 62, world 1
+constexpr int32_t kObjExitClosed = 45;        // object 45: closed exit (`exit_frame`)
+// World 1 only: blocks, whose tops carry the hero and one of whose sides is
+// a wall, and two animated pairs.
+constexpr int32_t kObjBlockLeft = 48;      // object 48: block; its left side stops a hero moving right
+constexpr int32_t kObjBlockLeft2 = 49;     // object 49: block, as 48
+constexpr int32_t kObjBlockRight = 50;     // object 50: block; its right side stops a hero moving left
+constexpr int32_t kObjTorch = 59;          // object 59: torch, animated with 60
+constexpr int32_t kObjTorchBlink = 60;     // object 60: torch
+constexpr int32_t kObjMushroom = 61;       // object 61: mushroom, animated with 62, also at random
+constexpr int32_t kObjMushroomBlink = 62;  // object 62: mushroom
+// Objects 13, 14 and 16 are destructible and nothing more; every other
+// object (18..41, 43, 44, 46, 47, 51..58, 63, and 48..50, 59..62 outside
+// world 1) is scenery.
 
 constexpr bool isTeleporter(int32_t obj) { return obj == kObjTeleporter || obj == kObjTeleporterBlink; }
 constexpr bool isOpenExit(int32_t obj) { return obj == kObjExitOpen || obj == kObjExitOpenBlink; }
@@ -76,24 +84,24 @@ constexpr bool isBlock(int32_t obj) { return isBlockWithLeftWall(obj) || isBlock
 
 // ---- occupant layer `tabf4` ----
 constexpr int32_t kOccNone = 0;  // occupant 0: none (also what a gone occupant becomes)
-// Walkers. A walker's picture is its kind: facing left it walks 1..12 and
-// stands on 7, facing right it walks 14..25 and stands on 25; 13 and 26
+// Walkers. A walker's picture is its kind: facing left it walks 1..12
+// (occupants 2..6 and 8..12 are its walking pictures) and stands on 7,
+// facing right it walks 14..25 (15..24 walking) and stands on 25; 13 and 26
 // only wrap to the first picture.
-constexpr int32_t kOccWalkerLeft = 1;  // occupant 1: walker facing left, first walking picture (`mm2`)
-constexpr int32_t kOccWalkerLeftStanding = 7;  // occupant 7: walker facing left, standing
-constexpr int32_t kOccWalkerLeftWrap = 13;     // occupant 13: becomes 1 (`mm1`)
-constexpr int32_t kOccWalkerRight = 14;  // occupant 14: walker facing right, first walking picture (`mm4`)
-constexpr int32_t kOccWalkerRightStanding =
-    25;  // occupant 25: walker facing right, standing; its body never kills
-constexpr int32_t kOccWalkerRightWrap = 26;  // occupant 26: becomes 14 (`mm3`)
-constexpr int32_t kOccBomberRight = 27;      // occupant 27: bomber walking right
-constexpr int32_t kOccBomberLeft = 28;       // occupant 28: bomber walking left
-constexpr int32_t kOccShootableFirst = 1;    // occupants 1 (above `ww4`) ...
-constexpr int32_t kOccShootableLast = 28;    // ... to 28 (below `ww5`): walkers and bombers, shot down
+constexpr int32_t kOccWalkerLeft = 1;            // occupant 1: walker facing left (`mm2`)
+constexpr int32_t kOccWalkerLeftStanding = 7;    // occupant 7: walker facing left, standing
+constexpr int32_t kOccWalkerLeftWrap = 13;       // occupant 13: becomes 1 (`mm1`)
+constexpr int32_t kOccWalkerRight = 14;          // occupant 14: walker facing right (`mm4`)
+constexpr int32_t kOccWalkerRightStanding = 25;  // occupant 25: walker facing right, standing; harmless body
+constexpr int32_t kOccWalkerRightWrap = 26;      // occupant 26: becomes 14 (`mm3`)
+constexpr int32_t kOccBomberRight = 27;          // occupant 27: bomber walking right
+constexpr int32_t kOccBomberLeft = 28;           // occupant 28: bomber walking left
+constexpr int32_t kOccShootableFirst = 1;        // occupants 1 (above `ww4`) ...
+constexpr int32_t kOccShootableLast = 28;        // ... to 28 (below `ww5`): walkers and bombers, shot down
 // Gas vents: idle 32, then deadly as 29, 31 and 30, back to 32.
 constexpr int32_t kOccGasDeadly = 29;  // occupant 29: gas, deadly, first of the cycle (`pp2`)
 constexpr int32_t kOccGasLast = 30;    // occupant 30: gas, deadly, last of the cycle (`pp3`)
-constexpr int32_t kOccGasWide = 31;    // occupant 31: gas, deadly, reaching 16 pixels further left (`pp4`)
+constexpr int32_t kOccGasWide = 31;    // occupant 31: gas, deadly, 16 pixels wider to the left (`pp4`)
 constexpr int32_t kOccGasIdle = 32;    // occupant 32: gas vent, idle (`pp1`)
 // Spikes: deadly at the bottom of their cell, shot down and animated in world 1.
 constexpr int32_t kOccSpikes1 = 33;  // occupant 33: spikes
@@ -120,6 +128,7 @@ constexpr int32_t kOccTurretDown = 50;       // occupant 50: vertical turret fir
 constexpr int32_t kOccTurretUp = 51;         // occupant 51: vertical turret firing up
 constexpr int32_t kOccWeapon = 62;           // occupant 62: weapon pickup (animated in world 1)
 constexpr int32_t kOccWeaponBlink = 63;      // occupant 63: weapon pickup
+// Occupants 42 and 52..61 are harmless critters: drawn, and nothing more.
 
 constexpr bool isLeftWalker(int32_t occ) { return occ >= kOccWalkerLeft && occ <= kOccWalkerLeftWrap; }
 constexpr bool isRightWalker(int32_t occ) { return occ >= kOccWalkerRight && occ < kOccWalkerRightWrap; }
