@@ -15,8 +15,8 @@ namespace {
 // the last pass in world 0 or 1 left. The grid and every other constant of
 // the pass never change (see cellpass_state.h).
 void assignSolidThreshold(CellPass& c, int32_t l) {
-  if (l == 0) c.cc = 22;
-  if (l == 1) c.cc = 20;
+  if (l == 0) c.cc = kTileSolidBelowWorld0;
+  if (l == 1) c.cc = kTileSolidBelowWorld1;
 }
 
 // One cell visit: the visit steps in their fixed order, from the copy-in to

@@ -11,14 +11,32 @@ namespace {
 // `mt4`: teleporters 1/2, open exits 3/4, weapon pickups 5/6, chips 7/8, and
 // 9/10, in every world.
 constexpr KindStep kBlinkers[] = {
-    {1, 16, 2}, {2, 32, 1},  {1, 48, 2}, {2, 64, 1},  //
-    {3, 16, 4}, {4, 32, 3},  {3, 48, 4}, {4, 64, 3},  //
-    {5, 16, 6}, {6, 32, 5},  {5, 48, 6}, {6, 64, 5},  //
-    {7, 16, 8}, {8, 32, 7},  {7, 48, 8}, {8, 64, 7},  //
-    {9, 9, 10}, {10, 16, 9},                          // 9 at mt0 + 8
+    {kObjTeleporter, 16, kObjTeleporterBlink},
+    {kObjTeleporterBlink, 32, kObjTeleporter},
+    {kObjTeleporter, 48, kObjTeleporterBlink},
+    {kObjTeleporterBlink, 64, kObjTeleporter},
+    {kObjExitOpen, 16, kObjExitOpenBlink},
+    {kObjExitOpenBlink, 32, kObjExitOpen},
+    {kObjExitOpen, 48, kObjExitOpenBlink},
+    {kObjExitOpenBlink, 64, kObjExitOpen},
+    {kObjWeapon, 16, kObjWeaponBlink},
+    {kObjWeaponBlink, 32, kObjWeapon},
+    {kObjWeapon, 48, kObjWeaponBlink},
+    {kObjWeaponBlink, 64, kObjWeapon},
+    {kObjChip, 16, kObjChipBlink},
+    {kObjChipBlink, 32, kObjChip},
+    {kObjChip, 48, kObjChipBlink},
+    {kObjChipBlink, 64, kObjChip},
+    {kObjBeacon, 9, kObjBeaconBlink},  // at mt0 + 8
+    {kObjBeaconBlink, 16, kObjBeacon},
 };
 // The pair 11/12 blinks in world 0 only.
-constexpr KindStep kBlinkersWorldZero[] = {{11, 16, 12}, {12, 32, 11}, {11, 48, 12}, {12, 64, 11}};
+constexpr KindStep kBlinkersWorldZero[] = {
+    {kObjPowerBlock, 16, kObjPowerBlockBlink},
+    {kObjPowerBlockBlink, 32, kObjPowerBlock},
+    {kObjPowerBlock, 48, kObjPowerBlockBlink},
+    {kObjPowerBlockBlink, 64, kObjPowerBlock},
+};
 
 // Gas counter values at which the deadly gas changes kind (after
 // `poison_max`, when the idle gas turns deadly), and at which the cycle ends.
@@ -40,14 +58,14 @@ constexpr int32_t kShellLifetime = 100;
 void gasCycle(Visit& v) {
   const CellPass& c = v.s.pass;
   WorkingCopy& w = v.w;
-  if (w.i9 == c.poison_max && w.i7 == c.pp1) w.i7 = c.pp2;
-  if (w.i9 == kGasTo31 && w.i7 == c.pp2) w.i7 = c.pp4;
-  if (w.i9 == kGasTo30 && w.i7 == c.pp4) w.i7 = c.pp3;
-  if (w.i9 == kGasCycleEnd && w.i7 == c.pp3) {
-    w.i7 = c.pp1;
-    w.i9 = 0;
+  if (w.gasCounter == c.poison_max && w.occupant == kOccGasIdle) w.occupant = kOccGasDeadly;
+  if (w.gasCounter == kGasTo31 && w.occupant == kOccGasDeadly) w.occupant = kOccGasWide;
+  if (w.gasCounter == kGasTo30 && w.occupant == kOccGasWide) w.occupant = kOccGasLast;
+  if (w.gasCounter == kGasCycleEnd && w.occupant == kOccGasLast) {
+    w.occupant = kOccGasIdle;
+    w.gasCounter = 0;
   }
-  if (w.i9 > kGasCycleEnd) w.i9 = 0;  // in every cell, whatever it holds
+  if (w.gasCounter > kGasCycleEnd) w.gasCounter = 0;  // in every cell, whatever it holds
 }
 
 // Kind 15 fires down, 17 up, when the timer meets the fire time. The shell
@@ -55,35 +73,35 @@ void gasCycle(Visit& v) {
 void cannonCycle(Visit& v) {
   const CellPass& c = v.s.pass;
   WorkingCopy& w = v.w;
-  if (w.i10 == w.i11 && w.i4 == 15 && w.i5 == 0) {
-    w.i12 = kShellStartDown;
+  if (w.cannonTimer == w.cannonFireTime && w.object == kObjCannonDown && w.objectUsedUp == 0) {
+    w.shellOffset = kShellStartDown;
     v.p.PlaySound(v.s.assets.sound8);
-  } else if (w.i10 == w.i11 && w.i4 == 17 && w.i5 == 0) {
-    w.i12 = kShellStartUp;
+  } else if (w.cannonTimer == w.cannonFireTime && w.object == kObjCannonUp && w.objectUsedUp == 0) {
+    w.shellOffset = kShellStartUp;
     v.p.PlaySound(v.s.assets.sound8);
   }
-  if (w.i10 > w.i11 && w.i4 == 15) {
-    w.i12 = w.i12 + c.pp_speed;
-  } else if (w.i10 > w.i11 && w.i4 == 17) {
-    w.i12 = w.i12 - c.pp_speed;
+  if (w.cannonTimer > w.cannonFireTime && w.object == kObjCannonDown) {
+    w.shellOffset = w.shellOffset + c.pp_speed;
+  } else if (w.cannonTimer > w.cannonFireTime && w.object == kObjCannonUp) {
+    w.shellOffset = w.shellOffset - c.pp_speed;
   }
-  if (w.i10 > w.i11 + kShellLifetime) {  // in every cell, whatever it holds
-    w.i12 = kShellParked;
-    w.i10 = 0;
+  if (w.cannonTimer > w.cannonFireTime + kShellLifetime) {  // in every cell, whatever it holds
+    w.shellOffset = kShellParked;
+    w.cannonTimer = 0;
   }
 }
 
 // By the cell timer as it stands before this visit's timer step.
 void blinkers(Visit& v) {
-  applyKindSteps(kBlinkers, v.w.i4a, v.w.i4);
-  if (v.s.shell.l == 0) applyKindSteps(kBlinkersWorldZero, v.w.i4a, v.w.i4);
+  applyKindSteps(kBlinkers, v.w.cellTimer, v.w.object);
+  if (v.s.shell.l == 0) applyKindSteps(kBlinkersWorldZero, v.w.cellTimer, v.w.object);
 }
 
 // Runs 1..64; anything above 64 (a room-entry delay) becomes 1.
 void cellTimer(Visit& v) {
   WorkingCopy& w = v.w;
-  w.i4a = w.i4a + 1;
-  if (w.i4a > v.s.pass.tabf3_max) w.i4a = 1;
+  w.cellTimer = w.cellTimer + 1;
+  if (w.cellTimer > v.s.pass.tabf3_max) w.cellTimer = 1;
 }
 
 }  // namespace cellpass

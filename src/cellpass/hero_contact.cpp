@@ -24,50 +24,52 @@ void contactDeaths(Visit& v) {
   WorkingCopy& w = v.w;
   // The cell's bullet, by its picture. Position only: a parked
   // bullet lies off the screen. Its state is not touched.
-  if (h.death == 0 && w.i8g < 3 && walkerBulletBox(w.i8, w.i8b, h.xpos, h.ypos)) {
+  if (h.death == 0 && isWalkerOrBomb(w.bulletPicture) &&
+      walkerBulletBox(w.bulletX, w.bulletY, h.xpos, h.ypos)) {
     h.death = 1;
-    startContactExplosion(h, w.i8, w.i8b);
-    w.i8 = kBulletParkedX;
+    startContactExplosion(h, w.bulletX, w.bulletY);
+    w.bulletX = kBulletParkedX;
   }
-  if (h.death == 0 && w.i8g == 3 && turretBulletBox(w.i8, w.i8b, h.xpos, h.ypos)) {
+  if (h.death == 0 && w.bulletPicture == kBulletPicHorizontal &&
+      turretBulletBox(w.bulletX, w.bulletY, h.xpos, h.ypos)) {
     h.death = 1;
-    startContactExplosion(h, w.i8, w.i8b);
-    w.i8 = kBulletParkedX;
+    startContactExplosion(h, w.bulletX, w.bulletY);
+    w.bulletX = kBulletParkedX;
   }
-  if (h.death == 0 && w.i8g == 4 && verticalBulletBox(w.i8, w.i8b, h.xpos, h.ypos)) {
+  if (h.death == 0 && w.bulletPicture == kBulletPicVertical &&
+      verticalBulletBox(w.bulletX, w.bulletY, h.xpos, h.ypos)) {
     h.death = 1;
-    startContactExplosion(h, w.i8, w.i8b);
-    w.i8 = kBulletParkedX;
+    startContactExplosion(h, w.bulletX, w.bulletY);
+    w.bulletX = kBulletParkedX;
   }
   // A walker's body, by the occupant kind the visit began with (25, the
   // right-facing standing picture, does not kill).
-  const int32_t B = v.X + w.i6;
-  if (h.death == 0 && w.i4b >= 1 && w.i4b <= 24 && walkerBodyBox(B, v.Y, h.xpos, h.ypos)) {
+  const int32_t B = v.X + w.occupantOffset;
+  if (h.death == 0 && hasDeadlyBody(w.occupantAtStart) && walkerBodyBox(B, v.Y, h.xpos, h.ypos)) {
     h.death = 1;
-    w.i20 = 1;
+    w.occupantGone = 1;
     startContactExplosion(h, B, v.Y);
   }
   // The cell's cannon shell, in every cell whatever it holds.
-  const int32_t S = v.Y + w.i12;
+  const int32_t S = v.Y + w.shellOffset;
   if (h.death == 0 && shellBox(v.X, S, h.xpos, h.ypos)) {
     h.death = 1;
     startContactExplosion(h, v.X - 10, S - 14);
-    w.i12 = kShellParked;
-    w.i10 = 0;
+    w.shellOffset = kShellParked;
+    w.cannonTimer = 0;
   }
   // Gas, by its live kind.
-  const CellPass& c = v.s.pass;
-  if (h.death == 0 && w.i7 >= c.pp2 && w.i7 <= c.pp3 && gasBox(h.xpos, h.ypos, v.X, v.Y)) h.death = 1;
-  if (h.death == 0 && w.i7 == c.pp4 && gas31Box(h.xpos, h.ypos, v.X, v.Y)) h.death = 1;
+  if (h.death == 0 && isNarrowGas(w.occupant) && gasBox(h.xpos, h.ypos, v.X, v.Y)) h.death = 1;
+  if (h.death == 0 && w.occupant == kOccGasWide && gas31Box(h.xpos, h.ypos, v.X, v.Y)) h.death = 1;
 }
 
 void hazardDeaths(Visit& v) {
   Hero& h = v.s.hero;
   WorkingCopy& w = v.w;
-  if (h.death == 0 && w.i7 == 38 && pickupBox(h.xpos, h.ypos, v.X, v.Y)) h.death = 1;
-  if (h.death == 0 && w.i7 >= 33 && w.i7 <= 36 && lowHazardBox(h.xpos, h.ypos, v.X, v.Y)) {
+  if (h.death == 0 && w.occupant == kOccSpark && pickupBox(h.xpos, h.ypos, v.X, v.Y)) h.death = 1;
+  if (h.death == 0 && isSpikes(w.occupant) && lowHazardBox(h.xpos, h.ypos, v.X, v.Y)) {
     h.death = 1;
-    w.i20 = 1;
+    w.occupantGone = 1;
     startContactExplosion(h, v.X, v.Y + 16);
   }
 }
@@ -77,7 +79,7 @@ void hazardDeaths(Visit& v) {
 // raised again on every frame of contact. The right wall is tested first.
 void heroAgainstSolidTile(Visit& v) {
   const CellPass& c = v.s.pass;
-  if (!(v.w.i3 < c.cc)) return;
+  if (!holdsHero(v.w.tile, c.cc)) return;
   Hero& h = v.s.hero;
   const bool rising = h.pr_time >= 1 && h.pr_time < kJumpApex;
   if (!rising && footBox(h.xpos, h.ypos, v.X, v.Y)) {
@@ -101,7 +103,7 @@ void heroAgainstSolidTile(Visit& v) {
 // Done on every frame of contact; the world number is not part of it.
 void checkpointObject(Visit& v) {
   const Hero& h = v.s.hero;
-  if (v.w.i4 == v.s.pass.cc3 && pickupBox(h.xpos, h.ypos, v.X, v.Y)) {
+  if (v.w.object == kObjCheckpoint && pickupBox(h.xpos, h.ypos, v.X, v.Y)) {
     Shell& sh = v.s.shell;
     sh.xkr = v.X;
     sh.ykr = v.Y;
@@ -115,8 +117,7 @@ void checkpointObject(Visit& v) {
 // The opened kind is written back, so the cell blinks as an open exit until
 // the room is read again; the next pass with three chips opens it again.
 void exitOpening(Visit& v) {
-  const CellPass& c = v.s.pass;
-  if (v.s.hero.chip > 2 && v.w.i4 == c.exit_frame) v.w.i4 = c.exit_frame2;
+  if (v.s.hero.chip > 2 && v.w.object == kObjExitClosed) v.w.object = kObjExitOpen;
 }
 
 // Runs only while Down is held. Nothing checks for a running sequence: the
@@ -124,14 +125,14 @@ void exitOpening(Visit& v) {
 void useExitOrTeleporter(Visit& v) {
   Hero& h = v.s.hero;
   const WorkingCopy& w = v.w;
-  if ((w.i4 == 3 || w.i4 == 4) && pickupBox(h.xpos, h.ypos, v.X, v.Y)) {
+  if (isOpenExit(w.object) && pickupBox(h.xpos, h.ypos, v.X, v.Y)) {
     h.teleport = 1;
     h.end_level = 1;
   }
-  if ((w.i4 == 1 || w.i4 == 2) && pickupBox(h.xpos, h.ypos, v.X, v.Y)) {
+  if (isTeleporter(w.object) && pickupBox(h.xpos, h.ypos, v.X, v.Y)) {
     h.teleport = 1;
-    h.tabt_y1 = w.i4c;
-    h.tabt_y2 = w.i4d;
+    h.tabt_y1 = w.teleportRow;
+    h.tabt_y2 = w.arrivalY;
   }
 }
 
@@ -140,16 +141,16 @@ void pickups(Visit& v) {
   Hero& h = v.s.hero;
   WorkingCopy& w = v.w;
   if (!pickupBox(h.xpos, h.ypos, v.X, v.Y)) return;
-  if ((w.i4 == 5 || w.i4 == 6) && w.i5 == 0) {
-    w.i5 = 1;
+  if (isWeaponPickup(w.object) && w.objectUsedUp == 0) {
+    w.objectUsedUp = 1;
     ++h.take_weapon;
   }
-  if ((w.i4b == 62 || w.i4b == 63) && w.i20 == 0) {
-    w.i20 = 1;
+  if (isOccupantPickup(w.occupantAtStart) && w.occupantGone == 0) {
+    w.occupantGone = 1;
     ++h.take_weapon;
   }
-  if ((w.i4 == 7 || w.i4 == 8) && w.i5a == 0) {
-    w.i5a = 1;
+  if (isChip(w.object) && w.chipTaken == 0) {
+    w.chipTaken = 1;
     ++h.take_chip;
   }
 }

@@ -90,14 +90,14 @@ void hitCell(Visit& v, const Shot& shot, int32_t boomX, int32_t boomY, bool soun
 // silently; weapon 5 clears the live occupant kind at once and explodes at
 // the cell's corner.
 void hitOccupant(Visit& v, const Shot& shot) {
-  v.w.i20 = 1;
-  const int32_t occupantX = v.X + v.w.i6;
+  v.w.occupantGone = 1;
+  const int32_t occupantX = v.X + v.w.occupantOffset;
   if (shot.weapon == 4) {
     startExplosion(v.s.hero, shot.explosion(), occupantX, v.Y);
     return;
   }
   if (shot.weapon == 5) {
-    v.w.i7 = 0;
+    v.w.occupant = kOccNone;
     hitCell(v, shot, v.X, v.Y, true);
     return;
   }
@@ -106,26 +106,25 @@ void hitOccupant(Visit& v, const Shot& shot) {
 
 void shotsAgainstOccupantAt(Visit& v) {
   eachShot(v.s.hero, [&](const Shot& shot) {
-    if (hits(shot, v.X + v.w.i6, v.Y)) hitOccupant(v, shot);
+    if (hits(shot, v.X + v.w.occupantOffset, v.Y)) hitOccupant(v, shot);
   });
 }
 
 }  // namespace
 
 void shotsAgainstDestructibleObjects(Visit& v) {
-  const CellPass& c = v.s.pass;
   // The used-up flag is tested per shot: the first hit destroys the object
   // and later shots fly on through it.
   eachShot(v.s.hero, [&](const Shot& shot) {
-    if (v.w.i4 > c.ww2 && v.w.i4 < c.ww3 && v.w.i5 == 0 && hits(shot, v.X, v.Y)) {
-      v.w.i5 = 1;
+    if (isDestructible(v.w.object) && v.w.objectUsedUp == 0 && hits(shot, v.X, v.Y)) {
+      v.w.objectUsedUp = 1;
       hitCell(v, shot, v.X, v.Y, true);
     }
   });
 }
 
 void shotsAgainstSolidTiles(Visit& v) {
-  if (v.w.i3 >= v.s.pass.ww) return;
+  if (!stopsShots(v.w.tile)) return;
   eachShot(v.s.hero, [&](const Shot& shot) {
     if (!hits(shot, v.X, v.Y)) return;
     const ShotSlot& s = shot.slot;
@@ -134,27 +133,26 @@ void shotsAgainstSolidTiles(Visit& v) {
 }
 
 // No guard: every shot that overlaps the occupant in this visit hits it.
-// `i4b` keeps the kind the visit began with, whatever the hits do.
+// occupantAtStart keeps the kind the visit began with, whatever the hits do.
 void shotsAgainstOccupants(Visit& v) {
-  const CellPass& c = v.s.pass;
-  if (v.w.i4b > c.ww4 && v.w.i4b < c.ww5) shotsAgainstOccupantAt(v);
+  if (isShootable(v.w.occupantAtStart)) shotsAgainstOccupantAt(v);
 }
 
 void shotsAgainstTurrets(Visit& v) {
-  if (v.w.i4b >= 46 && v.w.i4b <= 51) shotsAgainstOccupantAt(v);
+  if (isTurret(v.w.occupantAtStart)) shotsAgainstOccupantAt(v);
 }
 
-// World 1 only (the visit's gate). Occupants 43..45 are hit on the cell's
-// square and stop every shot, weapon 4's too; 33..36 as other occupants.
+// World 1 only (the visit's gate). Pods are hit on the cell's square and
+// stop every shot, weapon 4's too; spikes as other occupants.
 void shotsAgainstWorldOneOccupants(Visit& v) {
-  if (v.w.i4b >= 43 && v.w.i4b <= 45) {
+  if (isPod(v.w.occupantAtStart)) {
     eachShot(v.s.hero, [&](const Shot& shot) {
       if (!hits(shot, v.X, v.Y)) return;
-      v.w.i20 = 1;
+      v.w.occupantGone = 1;
       hitCell(v, shot, v.X, v.Y, true);
     });
   }
-  if (v.w.i4b >= 33 && v.w.i4b <= 36) shotsAgainstOccupantAt(v);
+  if (isSpikes(v.w.occupantAtStart)) shotsAgainstOccupantAt(v);
 }
 
 }  // namespace cellpass

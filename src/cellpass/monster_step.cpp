@@ -1,6 +1,7 @@
 // The monster step after the cell pass: the gas and cannon counters, and the
 // monster set-up of a room entry.
 #include "cellpass/cellpass.h"
+#include "state/kinds.h"
 
 namespace cellpass {
 
@@ -12,17 +13,17 @@ void raiseCounters(Room& room) {
   for (int cell = 1; cell <= kCells; ++cell) room.tabf3_pushka[cell] = room.tabf3_pushka[cell] + 1;
 }
 
-// Walkers (kinds 1..26) face the hero, by the left edge of their picture as
+// Walkers (and the wrap picture 26) face the hero, by the left edge of their picture as
 // this frame's pass left it; a walker exactly at `xpos` keeps its kind.
 void faceWalkersTowardHero(GameState& s) {
   Room& room = s.room;
   for (int cell = 1; cell <= kCells; ++cell) {
     const int32_t W = s.pass.a[cellColumn(cell)] + room.nx[cell];
-    if (room.tabf4[cell] >= 1 && room.tabf4[cell] <= 26) {
+    if (isWalkerOrWrap(room.tabf4[cell])) {
       if (s.hero.xpos < W) {
-        room.tabf4[cell] = 1;
+        room.tabf4[cell] = kOccWalkerLeft;
       } else if (s.hero.xpos > W) {
-        room.tabf4[cell] = 14;
+        room.tabf4[cell] = kOccWalkerRight;
       }
     }
   }

@@ -1,12 +1,10 @@
 // The monster rules of a visit: turning, bullet pictures, counting, walking
 // and firing of walkers, bombers and turrets.
 //
-// Occupant kinds: 1..13 walker facing left (walking pictures 1..12, standing
-// 7), 14..25 walker facing right (walking 14..25, standing 25), 27 and 28
-// bomber walking right and left, 46 and 47 horizontal turret firing left and
-// right, 50 and 51 vertical turret firing down and up. c is the behaviour
-// counter `i8c`, d the occupant delay `i7b`, x the occupant's x (X + `i6`,
-// as the offset stands at that moment of the visit).
+// The four families (state/kinds.h): walkers facing left and right, bombers,
+// horizontal and vertical turrets. d is the occupant delay, x the occupant's
+// x (X + occupantOffset, as the offset stands at that moment of the visit).
+// The behaviour counter counts the frames of each family's cycle.
 //
 // The bullet moves by its state in its owner's visit, every frame, whatever
 // the occupant is now: a bullet fired before its monster was shot flies on.
@@ -16,18 +14,6 @@ namespace cellpass {
 
 namespace {
 
-// Bullet states `i8f`; 0 is no bullet in flight.
-enum BulletState : int32_t {
-  kNoBullet = 0,
-  kWalkerRight = 1,
-  kWalkerLeft = 2,
-  kBomb = 3,
-  kTurretDown = 4,
-  kTurretUp = 5,
-  kTurretRight = 6,
-  kTurretLeft = 7,
-};
-
 constexpr int32_t kVerticalBulletSpeed = 8;
 constexpr int32_t kBombDrop = 40;         // a bomb starts 40 below its bomber's top
 constexpr int32_t kVerticalBulletX = -4;  // a vertical turret's bullet starts 4 left of its cell
@@ -35,15 +21,7 @@ constexpr int32_t kScreenRight = 640;     // sideways bullets end beyond these
 constexpr int32_t kScreenBottom = 480;
 constexpr int32_t kBeyondTopOrLeft = -96;
 
-constexpr bool leftWalker(int32_t k) { return k >= 1 && k <= 13; }
-constexpr bool rightWalker(int32_t k) { return k >= 14 && k <= 25; }
-constexpr bool walker(int32_t k) { return k >= 1 && k <= 25; }
-constexpr bool walkerOr26(int32_t k) { return k >= 1 && k <= 26; }
-constexpr bool bomber(int32_t k) { return k == 27 || k == 28; }
-constexpr bool horizontalTurret(int32_t k) { return k == 46 || k == 47; }
-constexpr bool verticalTurret(int32_t k) { return k == 50 || k == 51; }
-
-int32_t occupantX(const Visit& v) { return v.X + v.w.i6; }
+int32_t occupantX(const Visit& v) { return v.X + v.w.occupantOffset; }
 
 // The foreground layer of the marker cell in the current row whose column's
 // left edge the occupant stands on exactly, or 0 when it stands on none.
@@ -63,25 +41,23 @@ int32_t markerUnder(const Visit& v) {
 // Marker 1 turns a walker right, marker 2 left, each to its first walking
 // picture.
 void walkerTurnMarkers(Visit& v) {
-  if (!walker(v.w.i7)) return;
-  const CellPass& c = v.s.pass;
+  if (!isWalker(v.w.occupant)) return;
   const int32_t marker = markerUnder(v);
-  if (marker == c.ww6) {
-    v.w.i7 = c.mm4;
-  } else if (marker == c.ww7) {
-    v.w.i7 = c.mm2;
+  if (marker == kFgTurnRight) {
+    v.w.occupant = kOccWalkerRight;
+  } else if (marker == kFgTurnLeft) {
+    v.w.occupant = kOccWalkerLeft;
   }
 }
 
 void bomberTurnMarkers(Visit& v) {
-  const CellPass& c = v.s.pass;
   WorkingCopy& w = v.w;
-  if (!bomber(w.i7)) return;
+  if (!isBomber(w.occupant)) return;
   const int32_t marker = markerUnder(v);
-  if (w.i7 == 27 && marker == c.ww7) {
-    w.i7 = 28;
-  } else if (w.i7 == 28 && marker == c.ww6) {
-    w.i7 = 27;
+  if (w.occupant == kOccBomberRight && marker == kFgTurnLeft) {
+    w.occupant = kOccBomberLeft;
+  } else if (w.occupant == kOccBomberLeft && marker == kFgTurnRight) {
+    w.occupant = kOccBomberRight;
   }
 }
 
@@ -89,16 +65,16 @@ void bomberTurnMarkers(Visit& v) {
 // kind (26 among them) leaves the picture as it was.
 void bulletPictureByKind(Visit& v) {
   WorkingCopy& w = v.w;
-  if (leftWalker(w.i7)) {
-    w.i8g = 0;
-  } else if (rightWalker(w.i7)) {
-    w.i8g = 1;
-  } else if (bomber(w.i7)) {
-    w.i8g = 2;
-  } else if (horizontalTurret(w.i7)) {
-    w.i8g = 3;
-  } else if (verticalTurret(w.i7)) {
-    w.i8g = 4;
+  if (isLeftWalker(w.occupant)) {
+    w.bulletPicture = kBulletPicWalkerLeft;
+  } else if (isRightWalker(w.occupant)) {
+    w.bulletPicture = kBulletPicWalkerRight;
+  } else if (isBomber(w.occupant)) {
+    w.bulletPicture = kBulletPicBomb;
+  } else if (isHorizontalTurret(w.occupant)) {
+    w.bulletPicture = kBulletPicHorizontal;
+  } else if (isVerticalTurret(w.occupant)) {
+    w.bulletPicture = kBulletPicVertical;
   }
 }
 
@@ -107,18 +83,18 @@ void bulletPictureByKind(Visit& v) {
 void turnAtGridEdges(Visit& v) {
   const CellPass& c = v.s.pass;
   WorkingCopy& w = v.w;
-  if (!walkerOr26(w.i7)) return;
+  if (!isWalkerOrWrap(w.occupant)) return;
   const int32_t x = occupantX(v);
   if (x > c.a[kCols]) {
-    w.i7 = c.mm2;
+    w.occupant = kOccWalkerLeft;
   } else if (x < c.a[1]) {
-    w.i7 = c.mm4;
+    w.occupant = kOccWalkerRight;
   }
 }
 
 // A delay of 0 or less freezes the counter.
 void behaviourCounter(Visit& v) {
-  if (v.w.i7b > 0) v.w.i8c = v.w.i8c + 1;
+  if (v.w.occupantDelay > 0) v.w.behaviourCounter = v.w.behaviourCounter + 1;
 }
 
 // Walks for d frames, drops one bomb at d + 50 and then stands: the counter
@@ -126,25 +102,25 @@ void behaviourCounter(Visit& v) {
 void runBomber(Visit& v) {
   const CellPass& c = v.s.pass;
   WorkingCopy& w = v.w;
-  const int32_t d = w.i7b;
-  if (w.i7 == 27 && occupantX(v) > c.a[kCols]) {
-    w.i7 = 28;
-  } else if (w.i7 == 28 && occupantX(v) < c.a[1]) {
-    w.i7 = 27;
+  const int32_t d = w.occupantDelay;
+  if (w.occupant == kOccBomberRight && occupantX(v) > c.a[kCols]) {
+    w.occupant = kOccBomberLeft;
+  } else if (w.occupant == kOccBomberLeft && occupantX(v) < c.a[1]) {
+    w.occupant = kOccBomberRight;
   }
-  if (w.i8c <= d) {
-    if (w.i7 == 27) w.i6 = w.i6 + w.i6b;
-    if (w.i7 == 28) w.i6 = w.i6 - w.i6b;
+  if (w.behaviourCounter <= d) {
+    if (w.occupant == kOccBomberRight) w.occupantOffset = w.occupantOffset + w.occupantStep;
+    if (w.occupant == kOccBomberLeft) w.occupantOffset = w.occupantOffset - w.occupantStep;
   }
-  if (w.i8f == kBomb) w.i8b = w.i8b + c.nps2;
-  if (w.i8c == d + c.mm5 && bomber(w.i7)) {
-    w.i8 = occupantX(v);
-    w.i8b = v.Y + kBombDrop;
-    w.i8f = kBomb;
+  if (w.bulletState == kBulletBomb) w.bulletY = w.bulletY + c.nps2;
+  if (w.behaviourCounter == d + c.mm5 && isBomber(w.occupant)) {
+    w.bulletX = occupantX(v);
+    w.bulletY = v.Y + kBombDrop;
+    w.bulletState = kBulletBomb;
     v.p.PlaySound(v.s.assets.sound16);
   }
-  if (w.i8b > kScreenBottom) w.i8f = kNoBullet;  // in every cell
-  if (w.i8c == d && bomber(w.i7)) v.p.PlaySound(v.s.assets.sound15);
+  if (w.bulletY > kScreenBottom) w.bulletState = kBulletNone;  // in every cell
+  if (w.behaviourCounter == d && isBomber(w.occupant)) v.p.PlaySound(v.s.assets.sound15);
 }
 
 // Walks 8d frames (two moves and one picture step every three frames), then
@@ -152,53 +128,53 @@ void runBomber(Visit& v) {
 void runWalker(Visit& v) {
   const CellPass& c = v.s.pass;
   WorkingCopy& w = v.w;
-  const int32_t walkEnd = 8 * w.i7b;
-  if (w.i8c <= walkEnd) {
-    w.i8e = w.i8e + 1;  // in every cell
-    if (w.i8e == 1 || w.i8e == 3) {
-      if (rightWalker(w.i7)) {
-        w.i6 = w.i6 + w.i6b;
-      } else if (leftWalker(w.i7)) {
-        w.i6 = w.i6 - w.i6b;
+  const int32_t walkEnd = 8 * w.occupantDelay;
+  if (w.behaviourCounter <= walkEnd) {
+    w.stepPhase = w.stepPhase + 1;  // in every cell
+    if (w.stepPhase == 1 || w.stepPhase == 3) {
+      if (isRightWalker(w.occupant)) {
+        w.occupantOffset = w.occupantOffset + w.occupantStep;
+      } else if (isLeftWalker(w.occupant)) {
+        w.occupantOffset = w.occupantOffset - w.occupantStep;
       }
     }
   }
-  if (w.i8e > c.maxf4_time) {
-    w.i8e = 0;
-    if (walker(w.i7)) w.i7 = w.i7 + 1;
+  if (w.stepPhase > c.maxf4_time) {
+    w.stepPhase = 0;
+    if (isWalker(w.occupant)) w.occupant = w.occupant + 1;
   }
   // In every cell: the walking pictures run 1..12 and 14..25.
-  if (w.i7 == c.mm1) {
-    w.i7 = c.mm2;
-  } else if (w.i7 == c.mm3) {
-    w.i7 = c.mm4;
+  if (w.occupant == kOccWalkerLeftWrap) {
+    w.occupant = kOccWalkerLeft;
+  } else if (w.occupant == kOccWalkerRightWrap) {
+    w.occupant = kOccWalkerRight;
   }
-  if (w.i8f == kWalkerRight) {
-    w.i8 = w.i8 + c.nps;
-  } else if (w.i8f == kWalkerLeft) {
-    w.i8 = w.i8 - c.nps;
+  if (w.bulletState == kBulletWalkerRight) {
+    w.bulletX = w.bulletX + c.nps;
+  } else if (w.bulletState == kBulletWalkerLeft) {
+    w.bulletX = w.bulletX - c.nps;
   }
-  if (w.i8c == walkEnd + c.mm5 && walker(w.i7)) {
-    if (rightWalker(w.i7)) {
-      w.i8 = occupantX(v) + c.npxb;
-      w.i8f = kWalkerRight;
+  if (w.behaviourCounter == walkEnd + c.mm5 && isWalker(w.occupant)) {
+    if (isRightWalker(w.occupant)) {
+      w.bulletX = occupantX(v) + c.npxb;
+      w.bulletState = kBulletWalkerRight;
     } else {
-      w.i8 = occupantX(v) - c.npxc;
-      w.i8f = kWalkerLeft;
+      w.bulletX = occupantX(v) - c.npxc;
+      w.bulletState = kBulletWalkerLeft;
     }
-    w.i8b = v.Y;
+    w.bulletY = v.Y;
     v.p.PlaySound(v.s.assets.sound16);
   }
-  if (w.i8 > kScreenRight || w.i8 < kBeyondTopOrLeft) w.i8f = kNoBullet;  // in every cell
-  if (w.i8c > walkEnd && w.i8c < walkEnd + c.mm6) {
-    if (rightWalker(w.i7)) {
-      w.i7 = 25;
-    } else if (leftWalker(w.i7)) {
-      w.i7 = 7;
+  if (w.bulletX > kScreenRight || w.bulletX < kBeyondTopOrLeft) w.bulletState = kBulletNone;  // in every cell
+  if (w.behaviourCounter > walkEnd && w.behaviourCounter < walkEnd + c.mm6) {
+    if (isRightWalker(w.occupant)) {
+      w.occupant = kOccWalkerRightStanding;
+    } else if (isLeftWalker(w.occupant)) {
+      w.occupant = kOccWalkerLeftStanding;
     }
   }
-  if (w.i8c == walkEnd + 1 && walker(w.i7)) v.p.PlaySound(v.s.assets.sound15);
-  if (w.i8c == walkEnd + c.mm7 && walker(w.i7)) w.i8c = 0;
+  if (w.behaviourCounter == walkEnd + 1 && isWalker(w.occupant)) v.p.PlaySound(v.s.assets.sound15);
+  if (w.behaviourCounter == walkEnd + c.mm7 && isWalker(w.occupant)) w.behaviourCounter = 0;
 }
 
 namespace {
@@ -208,27 +184,27 @@ namespace {
 void runHorizontalTurret(Visit& v) {
   const CellPass& c = v.s.pass;
   WorkingCopy& w = v.w;
-  const int32_t d = w.i7b;
-  if (w.i8f == kTurretRight) {
-    w.i8 = w.i8 + c.nps3;
-  } else if (w.i8f == kTurretLeft) {
-    w.i8 = w.i8 - c.nps3;
+  const int32_t d = w.occupantDelay;
+  if (w.bulletState == kBulletTurretRight) {
+    w.bulletX = w.bulletX + c.nps3;
+  } else if (w.bulletState == kBulletTurretLeft) {
+    w.bulletX = w.bulletX - c.nps3;
   }
-  if (w.i8c == d + c.mm5 && horizontalTurret(w.i7)) {
-    if (w.i7 == 47) {
-      w.i8 = v.X + c.npxb;
-      w.i8f = kTurretRight;
+  if (w.behaviourCounter == d + c.mm5 && isHorizontalTurret(w.occupant)) {
+    if (w.occupant == kOccTurretRight) {
+      w.bulletX = v.X + c.npxb;
+      w.bulletState = kBulletTurretRight;
     } else {
-      w.i8 = v.X - c.npxc;
-      w.i8f = kTurretLeft;
+      w.bulletX = v.X - c.npxc;
+      w.bulletState = kBulletTurretLeft;
     }
-    w.i8b = v.Y;
+    w.bulletY = v.Y;
     v.p.PlaySound(v.s.assets.sound16);
   }
-  if (w.i8 > kScreenRight || w.i8 < kBeyondTopOrLeft) w.i8f = kNoBullet;  // in every cell
-  if (w.i8c > d + c.mm7 && horizontalTurret(w.i7)) {
-    w.i8c = 0;
-  } else if (w.i8c == d && horizontalTurret(w.i7)) {
+  if (w.bulletX > kScreenRight || w.bulletX < kBeyondTopOrLeft) w.bulletState = kBulletNone;  // in every cell
+  if (w.behaviourCounter > d + c.mm7 && isHorizontalTurret(w.occupant)) {
+    w.behaviourCounter = 0;
+  } else if (w.behaviourCounter == d && isHorizontalTurret(w.occupant)) {
     v.p.PlaySound(v.s.assets.sound15);
   }
 }
@@ -240,27 +216,28 @@ void runHorizontalTurret(Visit& v) {
 void runVerticalTurret(Visit& v) {
   WorkingCopy& w = v.w;
   const CellPass& c = v.s.pass;
-  const int32_t fireAt = 4 * w.i7b + 1;
-  if (w.i8f == kTurretDown) {
-    w.i8b = w.i8b + kVerticalBulletSpeed;
-  } else if (w.i8f == kTurretUp) {
-    w.i8b = w.i8b - kVerticalBulletSpeed;
+  const int32_t fireAt = 4 * w.occupantDelay + 1;
+  if (w.bulletState == kBulletTurretDown) {
+    w.bulletY = w.bulletY + kVerticalBulletSpeed;
+  } else if (w.bulletState == kBulletTurretUp) {
+    w.bulletY = w.bulletY - kVerticalBulletSpeed;
   }
-  if (w.i8c == fireAt && verticalTurret(w.i7)) {
-    w.i8 = v.X + kVerticalBulletX;
-    if (w.i7 == 50) {
-      w.i8b = v.Y + c.npxb;
-      w.i8f = kTurretDown;
+  if (w.behaviourCounter == fireAt && isVerticalTurret(w.occupant)) {
+    w.bulletX = v.X + kVerticalBulletX;
+    if (w.occupant == kOccTurretDown) {
+      w.bulletY = v.Y + c.npxb;
+      w.bulletState = kBulletTurretDown;
     } else {
-      w.i8b = v.Y - c.npxc;
-      w.i8f = kTurretUp;
+      w.bulletY = v.Y - c.npxc;
+      w.bulletState = kBulletTurretUp;
     }
     v.p.PlaySound(v.s.assets.sound8);
   }
-  if (w.i8b > kScreenBottom || w.i8b < kBeyondTopOrLeft) w.i8f = kNoBullet;  // in every cell
-  if (w.i8c > fireAt && verticalTurret(w.i7) && w.i8f == kNoBullet) {
-    w.i8c = 0;
-    w.i7b = plat::FloatToInt(v.p.Rnd(64));
+  // In every cell:
+  if (w.bulletY > kScreenBottom || w.bulletY < kBeyondTopOrLeft) w.bulletState = kBulletNone;
+  if (w.behaviourCounter > fireAt && isVerticalTurret(w.occupant) && w.bulletState == kBulletNone) {
+    w.behaviourCounter = 0;
+    w.occupantDelay = plat::FloatToInt(v.p.Rnd(64));
   }
 }
 

@@ -25,16 +25,16 @@ struct Visit {
 // working_copy.h.
 
 // ---- hero shots against the cell (hero_shots.cpp) ----
-void shotsAgainstDestructibleObjects(Visit& v);  // object kinds 9..17
+void shotsAgainstDestructibleObjects(Visit& v);  // isDestructible: object kinds 9..17
 void shotsAgainstSolidTiles(Visit& v);           // tile below `ww`
-void shotsAgainstOccupants(Visit& v);            // occupants 1..28
-void shotsAgainstTurrets(Visit& v);              // occupants 46..51
-void shotsAgainstWorldOneOccupants(Visit& v);    // occupants 43..45, 33..36; only while `l` = 1
+void shotsAgainstOccupants(Visit& v);            // isShootable: occupants 1..28
+void shotsAgainstTurrets(Visit& v);              // isTurret: occupants 46..51
+void shotsAgainstWorldOneOccupants(Visit& v);    // pods 43..45, spikes 33..36; only while `l` = 1
 
 // ---- monster rules (monsters.cpp) ----
 void walkerTurnMarkers(Visit& v);    // reads `tab#f5` of the cells of the current row
 void bomberTurnMarkers(Visit& v);    // likewise
-void bulletPictureByKind(Visit& v);  // sets `i8g`
+void bulletPictureByKind(Visit& v);  // sets bulletPicture
 void turnAtGridEdges(Visit& v);      // walkers and bombers at the grid's left and right edges
 
 // ---- the hero against the cell (hero_contact.cpp) ----

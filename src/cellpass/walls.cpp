@@ -19,14 +19,14 @@ namespace cellpass {
 // current cell's bullet, not of the bullet's owner: the owner's off-screen
 // test ends a parked flight.
 void bulletsAgainstWalls(Visit& v) {
-  if (!(v.w.i3 < v.s.pass.ww)) return;
+  if (!stopsShots(v.w.tile)) return;
   Room& r = v.s.room;
   for (int M = 1; M <= kCells; ++M) {
     const int32_t BX = r.npx[M];
     const int32_t BY = r.npy[M];
     if (BX + 37 > v.X && BX + 11 < v.X + 48 && BY + 37 >= v.Y && BY < v.Y + 48) {
       r.npx[M] = kBulletParkedByWallX;
-      v.w.i8f = 0;
+      v.w.bulletState = kBulletNone;
     }
   }
 }
@@ -36,13 +36,13 @@ void bulletsAgainstWalls(Visit& v) {
 // restarts the current cell's cannon timer, not the shell's cannon's.
 void shellsAgainstWalls(Visit& v) {
   const CellPass& c = v.s.pass;
-  if (!(v.w.i3 < c.ww)) return;
+  if (!stopsShots(v.w.tile)) return;
   Room& r = v.s.room;
   for (int M = 1; M <= kCells; ++M) {
     const int32_t S = c.b[cellRow(M)] + r.ppy[M];
     if (S + 12 > v.Y && S < v.Y + 48 && v.X == c.a[cellColumn(M)]) {
       r.ppy[M] = kShellParked;
-      v.w.i10 = 0;
+      v.w.cannonTimer = 0;
     }
   }
 }

@@ -5,51 +5,51 @@ namespace cellpass {
 
 WorkingCopy copyIn(const Room& room, const CellPass& pass, int cell) {
   WorkingCopy w;
-  w.i3 = room.tabf[cell];
-  w.i4 = room.tabf3[cell];
-  w.i4a = room.tabf3_time[cell];
-  w.i4b = room.tabf4[cell];
-  w.i4c = room.tabt_y1[cell];
-  w.i4d = room.tabt_y2[cell];
-  w.i5 = room.zatichka[cell];
-  w.i5a = room.zatichka2_[cell];
-  w.i6 = room.nx[cell];
-  w.i6b = room.nxs[cell];
-  w.i7 = room.tabf4[cell];
-  w.i7b = room.tabf4_time2[cell];
-  w.i8 = room.npx[cell];
-  w.i8b = room.npy[cell];
-  w.i8c = room.tabf4_fire[cell];
-  w.i8e = room.tabf4_time[cell];
-  w.i8f = room.npx_go[cell];
-  w.i8g = room.npf[cell];
-  w.i9 = room.poison[cell];
-  w.i10 = room.tabf3_pushka[cell];
-  w.i11 = pass.pfire[cell];
-  w.i12 = room.ppy[cell];
-  w.i20 = room.zatichka3_[cell];
+  w.tile = room.tabf[cell];
+  w.object = room.tabf3[cell];
+  w.cellTimer = room.tabf3_time[cell];
+  w.occupantAtStart = room.tabf4[cell];
+  w.teleportRow = room.tabt_y1[cell];
+  w.arrivalY = room.tabt_y2[cell];
+  w.objectUsedUp = room.zatichka[cell];
+  w.chipTaken = room.zatichka2_[cell];
+  w.occupantOffset = room.nx[cell];
+  w.occupantStep = room.nxs[cell];
+  w.occupant = room.tabf4[cell];
+  w.occupantDelay = room.tabf4_time2[cell];
+  w.bulletX = room.npx[cell];
+  w.bulletY = room.npy[cell];
+  w.behaviourCounter = room.tabf4_fire[cell];
+  w.stepPhase = room.tabf4_time[cell];
+  w.bulletState = room.npx_go[cell];
+  w.bulletPicture = room.npf[cell];
+  w.gasCounter = room.poison[cell];
+  w.cannonTimer = room.tabf3_pushka[cell];
+  w.cannonFireTime = pass.pfire[cell];
+  w.shellOffset = room.ppy[cell];
+  w.occupantGone = room.zatichka3_[cell];
   return w;
 }
 
 void writeBack(Room& room, int cell, const WorkingCopy& w) {
-  room.tabf3[cell] = w.i4;
-  room.tabf3_time[cell] = w.i4a;
-  room.zatichka[cell] = w.i5;
-  room.zatichka2_[cell] = w.i5a;
-  room.nx[cell] = w.i6;
-  room.nxs[cell] = w.i6b;
-  room.tabf4[cell] = w.i7;
-  room.tabf4_time2[cell] = w.i7b;
-  room.npx[cell] = w.i8;
-  room.npy[cell] = w.i8b;
-  room.tabf4_fire[cell] = w.i8c;
-  room.tabf4_time[cell] = w.i8e;
-  room.npx_go[cell] = w.i8f;
-  room.npf[cell] = w.i8g;
-  room.poison[cell] = w.i9;
-  room.tabf3_pushka[cell] = w.i10;
-  room.ppy[cell] = w.i12;
-  room.zatichka3_[cell] = w.i20;
+  room.tabf3[cell] = w.object;
+  room.tabf3_time[cell] = w.cellTimer;
+  room.zatichka[cell] = w.objectUsedUp;
+  room.zatichka2_[cell] = w.chipTaken;
+  room.nx[cell] = w.occupantOffset;
+  room.nxs[cell] = w.occupantStep;
+  room.tabf4[cell] = w.occupant;
+  room.tabf4_time2[cell] = w.occupantDelay;
+  room.npx[cell] = w.bulletX;
+  room.npy[cell] = w.bulletY;
+  room.tabf4_fire[cell] = w.behaviourCounter;
+  room.tabf4_time[cell] = w.stepPhase;
+  room.npx_go[cell] = w.bulletState;
+  room.npf[cell] = w.bulletPicture;
+  room.poison[cell] = w.gasCounter;
+  room.tabf3_pushka[cell] = w.cannonTimer;
+  room.ppy[cell] = w.shellOffset;
+  room.zatichka3_[cell] = w.occupantGone;
 }
 
 }  // namespace cellpass

@@ -6,37 +6,40 @@
 #include <cstdint>
 
 #include "state/cellpass_state.h"
+#include "state/kinds.h"
 #include "state/room_state.h"
 
 namespace cellpass {
 
-// 23 members. Every one is set from the current cell at the copy-in, so
-// nothing carries over from one visit to the next; 18 are stored back at
-// the write-back, the other 5 (i3, i4b, i4c, i4d, i11) are only read.
+// 23 members, named by what they hold; the rule's own name of each stands
+// first in its comment. Every one is set from the current cell at the
+// copy-in, so nothing carries over from one visit to the next; 18 are stored
+// back at the write-back, the other 5 (tile, occupantAtStart, teleportRow,
+// arrivalY, cannonFireTime) are only read.
 struct WorkingCopy {
-  int32_t i3 = 0;   // tile kind `tab#f` (read only)
-  int32_t i4 = 0;   // object kind `tab#f3`, live
-  int32_t i4a = 0;  // cell timer `tab#f3_time`
-  int32_t i4b = 0;  // occupant kind `tab#f4` as it stood when the visit began (read only)
-  int32_t i4c = 0;  // teleport target row `tab#t_y1` (read only)
-  int32_t i4d = 0;  // arrival y `tab#t_y2` (read only)
-  int32_t i5 = 0;   // object used up `zatichka#`
-  int32_t i5a = 0;  // chip taken `zatichka2_#`
-  int32_t i6 = 0;   // occupant offset `n#x`
-  int32_t i6b = 0;  // occupant step `n#xs` (stored back unchanged)
-  int32_t i7 = 0;   // occupant kind `tab#f4`, live
-  int32_t i7b = 0;  // occupant delay `tab#f4_time2`
-  int32_t i8 = 0;   // bullet x `n#px`
-  int32_t i8b = 0;  // bullet y `n#py`
-  int32_t i8c = 0;  // behaviour counter `tab#f4_fire`
-  int32_t i8e = 0;  // step phase `tab#f4_time`
-  int32_t i8f = 0;  // bullet state `n#px_go`
-  int32_t i8g = 0;  // bullet picture `n#pf`
-  int32_t i9 = 0;   // gas counter `poison#`
-  int32_t i10 = 0;  // cannon timer `tab#f3_pushka`
-  int32_t i11 = 0;  // cannon fire time `pfire#` (read only)
-  int32_t i12 = 0;  // shell offset `ppy#`: the shell's top is the cell's top + i12
-  int32_t i20 = 0;  // occupant gone `zatichka3_#`
+  int32_t tile = 0;              // i3: tile kind `tab#f` (read only)
+  int32_t object = 0;            // i4: object kind `tab#f3`, live
+  int32_t cellTimer = 0;         // i4a: cell timer `tab#f3_time`
+  int32_t occupantAtStart = 0;   // i4b: occupant kind `tab#f4` as it stood when the visit began (read only)
+  int32_t teleportRow = 0;       // i4c: teleport target row `tab#t_y1` (read only)
+  int32_t arrivalY = 0;          // i4d: arrival y `tab#t_y2` (read only)
+  int32_t objectUsedUp = 0;      // i5: object used up `zatichka#`
+  int32_t chipTaken = 0;         // i5a: chip taken `zatichka2_#`
+  int32_t occupantOffset = 0;    // i6: occupant offset `n#x`: the occupant stands at the cell's left x + this
+  int32_t occupantStep = 0;      // i6b: occupant step `n#xs` (stored back unchanged)
+  int32_t occupant = 0;          // i7: occupant kind `tab#f4`, live
+  int32_t occupantDelay = 0;     // i7b: occupant delay `tab#f4_time2`
+  int32_t bulletX = 0;           // i8: bullet x `n#px`
+  int32_t bulletY = 0;           // i8b: bullet y `n#py`
+  int32_t behaviourCounter = 0;  // i8c: behaviour counter `tab#f4_fire`
+  int32_t stepPhase = 0;         // i8e: step phase `tab#f4_time`
+  int32_t bulletState = 0;       // i8f: bullet state `n#px_go` (BulletState, kinds.h)
+  int32_t bulletPicture = 0;     // i8g: bullet picture `n#pf` (kinds.h)
+  int32_t gasCounter = 0;        // i9: gas counter `poison#`
+  int32_t cannonTimer = 0;       // i10: cannon timer `tab#f3_pushka`
+  int32_t cannonFireTime = 0;    // i11: cannon fire time `pfire#` (read only)
+  int32_t shellOffset = 0;       // i12: shell offset `ppy#`: the shell's top is the cell's top + this
+  int32_t occupantGone = 0;      // i20: occupant gone `zatichka3_#`
 };
 
 // The first step of a visit: every member from cell `cell` (1..104).

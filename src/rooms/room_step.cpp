@@ -6,6 +6,7 @@
 
 #include "roomfile/room_file.h"
 #include "rooms/rooms.h"
+#include "state/kinds.h"
 
 namespace rooms {
 
@@ -51,7 +52,7 @@ void drawTilesAndObjects(const GameState& s, plat::Platform& p) {
 // read again.
 void clearGoneOccupants(Room& r) {
   for (int c = 1; c <= kCells; ++c) {
-    if (r.zatichka3_[c] == 1) r.tabf4[c] = 0;
+    if (r.zatichka3_[c] == 1) r.tabf4[c] = kOccNone;
   }
 }
 

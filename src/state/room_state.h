@@ -17,7 +17,8 @@
 //   fire       the behaviour counter, which counts towards a shot
 //   poison     gas
 //   pushka     cannon; ppy: its shell's offset below the cell's top
-//   kind       a layer value read as what stands in the cell
+//   kind       a layer value read as what stands in the cell (state/kinds.h
+//              names every kind)
 #pragma once
 
 #include <array>
