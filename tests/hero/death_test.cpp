@@ -117,7 +117,7 @@ TEST(Death, DeathBelowTheCheckpointRoomsFloorLineComesBackInThatRoomsOwnCells) {
   w.writeRoom(0, 1, left);
   w.writeRoom(1, 1, checkpointRoom);
   w.writeRoom(2, 1, deathRoom);
-  // Each room.s state files hold a flag of their own, so that a file written with the
+  // Each room's state files hold a flag of their own, so that a file written with the
   // flags of another room shows.
   for (int x = 0; x <= 2; ++x) {
     CellTable chips{};
