@@ -29,6 +29,7 @@
 
 #include "assets/asset_manifest.h"
 #include "game/shell_steps.h"
+#include "game/state_dump.h"
 #include "platform/keys.h"
 #include "roomfile/room_file.h"
 #include "support/game_harness.h"
@@ -44,14 +45,24 @@ constexpr int kEntryStandFrames = 3 * 60;
 constexpr int kDeathPasses = 200;
 constexpr int kArrivalPasses = 60;
 
-enum class Kind { Checkpoint, RoomEntry };
+// A fidelity branch keeps the playthrough's keys for this many frames and
+// must show exactly the playthrough's states; it starts at the first room
+// entry of this world (monsters of every kind, random delays).
+constexpr int kFidelityFrames = 600;
+constexpr int kFidelityWorld = 8;
+
+enum class Kind { Checkpoint, RoomEntry, Fidelity };
 
 // One place of the playthrough to branch from.
 struct Case {
   Kind kind;
   std::string where;  // for the messages
+  int64_t frame = 0;  // of the playthrough, where the branch starts
   std::unique_ptr<GameState> state;
   uint32_t rng = 0;
+  plat::InputState input;                     // fidelity: the keys held, and
+  std::vector<plat::ScriptEvent> events;      // those of the next frames,
+  std::vector<std::string> expected;          // with the states they led to
   std::unique_ptr<testsupport::TempDir> dir;  // the branch's game folder
   std::string failure;                        // empty: fair
 };
@@ -133,6 +144,28 @@ std::string runBranch(const Case& c) {
   run.screen = game::Screen::Game;
   const GameState& s = run.state();
   const Hero& h = s.hero;
+
+  if (c.kind == Kind::Fidelity) {
+    p.input() = c.input;
+    const int64_t startFrame = run.frame();
+    const int64_t shift = startFrame - c.frame;
+    for (plat::ScriptEvent e : c.events) {
+      e.frame += shift;
+      run.backend().addEvent(e);
+    }
+    for (size_t f = 0; f < c.expected.size(); ++f) {
+      run.stepOnce();
+      const int64_t frame = run.frame() + c.frame - startFrame;
+      const std::string state = game::dumpState(s, game::screenName(run.screen), frame, {}, true);
+      if (state != c.expected[f]) {
+        size_t at = 0;
+        while (at < state.size() && state[at] == c.expected[f][at]) ++at;
+        return "frame " + std::to_string(frame) + " differs from the playthrough's at \"" +
+               state.substr(at > 40 ? at - 40 : 0, 80) + "\"";
+      }
+    }
+    return "";
+  }
 
   // Stands still for `frames` passes of play; the failure, or "".
   auto standStill = [&](int frames, const std::string& after) -> std::string {
@@ -244,6 +277,7 @@ BranchedRun playWithBranches() {
   int64_t last = 1;
   for (const plat::ScriptEvent& e : events) last = std::max(last, e.frame);
 
+  const std::vector<plat::ScriptEvent> script = events;
   testsupport::GameHarness game;
   game.backend().setScript(std::move(events));
   Branches branches;
@@ -251,6 +285,7 @@ BranchedRun playWithBranches() {
   auto branch = [&](Kind kind, const std::string& where) {
     auto c = std::make_unique<Case>();
     c->kind = kind;
+    c->frame = game.frame();
     c->where = where + " (frame " + std::to_string(game.frame()) + ")";
     c->state = std::make_unique<GameState>(game.state());
     c->rng = game.platform().rngState();
@@ -258,14 +293,23 @@ BranchedRun playWithBranches() {
     game.platform().finishLaterWrites();
     makeBranchDir(game.dir.path(), c->dir->path(), game.state().shell.l);
     result.cases.push_back(std::move(c));
-    branches.add(result.cases.back().get());
+    if (kind != Kind::Fidelity) branches.add(result.cases.back().get());
   };
+  Case* fidelity = nullptr;  // recording the playthrough's states
 
   std::set<std::tuple<int, int, int, int, int>> checkpoints;
   std::tuple<int, int, int> room{-1, -1, -1};
   bool entering = false;
   while (game.frame() < last && !game.ended()) {
     game.stepOnce();
+    if (fidelity) {
+      fidelity->expected.push_back(
+          game::dumpState(game.state(), game::screenName(game.screen), game.frame(), {}, true));
+      if (int(fidelity->expected.size()) == kFidelityFrames) {
+        branches.add(fidelity);
+        fidelity = nullptr;
+      }
+    }
     if (game.screen != game::Screen::Game) continue;
     const GameState& s = game.state();
     const Shell& sh = s.shell;
@@ -281,6 +325,16 @@ BranchedRun playWithBranches() {
     if (entering && s.hero.teleport == 0) {
       entering = false;
       branch(Kind::RoomEntry, roomName(sh) + ", entered with the " + heroAt(s));
+      if (sh.l == kFidelityWorld && !fidelity &&
+          std::none_of(result.cases.begin(), result.cases.end(),
+                       [](auto& c) { return c->kind == Kind::Fidelity; })) {
+        branch(Kind::Fidelity, roomName(sh) + ", the playthrough's keys kept");
+        fidelity = result.cases.back().get();
+        fidelity->input = game.platform().input();
+        for (const plat::ScriptEvent& e : script)
+          if (e.frame > game.frame() && e.frame <= game.frame() + kFidelityFrames)
+            fidelity->events.push_back(e);
+      }
     }
     // A checkpoint touched: its mark stands where the checkpoint is.
     if (sh.oldX == sh.xkr && sh.oldY == sh.ykr &&
@@ -290,6 +344,7 @@ BranchedRun playWithBranches() {
                                    std::to_string(sh.oldX) + "," + std::to_string(sh.oldY));
     }
   }
+  if (fidelity) branches.add(fidelity);
   branches.finish();
   if (result.error.empty() && game.frame() < last)
     result.error = "the playthrough stopped at frame " + std::to_string(game.frame());
@@ -320,6 +375,12 @@ class Fairness : public ::testing::Test {
 };
 
 BranchedRun* Fairness::run_ = nullptr;
+
+// The branches are faithful: one that keeps the playthrough's keys plays on
+// exactly as the playthrough did, state for state.
+TEST_F(Fairness, ABranchThatKeepsThePlaythroughsKeysPlaysOnExactlyAsThePlaythroughDid) {
+  expectFair(Kind::Fidelity, 1);
+}
 
 // One checkpoint at least in every world before the ending hall.
 TEST_F(Fairness, EveryCheckpointOfThePlaythroughComesBackThereAndIsSafeToStandOnFor20Seconds) {
