@@ -7,9 +7,12 @@
 //   - on entering a room every key is let go, and the hero must stand still
 //     for 3 seconds without being killed.
 // A branch is a game of its own in a folder of its own: the state files as
-// the playthrough left them on disk, a fresh platform whose random generator
-// is brought to the playthrough's, no key held, and the game state copied.
-// Branches run on a few threads while the playthrough goes on.
+// the playthrough left them on disk, a fresh platform that loaded the same
+// pictures under the same handles and whose random generator is brought to
+// the playthrough's, no key held, and the game state copied. One more
+// branch keeps the playthrough's keys and must play on exactly as it did,
+// which shows the branches are faithful. Branches run on a few threads
+// while the playthrough goes on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,11 +20,9 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -172,6 +173,8 @@ std::string runBranch(const Case& c) {
     for (int f = 1; f <= frames; ++f) {
       run.stepOnce();
       if (run.ended()) return "the game ended " + std::to_string(f) + " frames " + after;
+      if (run.screen != game::Screen::Game && h.death == 0)
+        return "play left for another screen " + std::to_string(f) + " frames " + after;
       if (h.death != 0 || run.screen != game::Screen::Game)
         return "killed " + std::to_string(f) + " frames " + after + " in " + roomName(s.shell) + ", " +
                heroAt(s);
