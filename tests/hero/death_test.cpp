@@ -2,13 +2,16 @@
 // schedule with its random positions, and the shared explosion beat.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <set>
+#include <string>
 
 #include "hero/hero_steps.h"
 #include "hero_fixture.h"
 #include "platform/keys.h"
+#include "roomfile/room_file.h"
 
 namespace herotest {
 namespace {
@@ -76,6 +79,99 @@ TEST(Death, EnterKillsNextFrameAndPlayResumesAtTheCheckpointWithNoWeaponAndTheCh
   w.pass();
   w.pass();
   EXPECT_EQ(h.xpos, 100) << "the hero walks again";
+}
+
+// Every state file on disk, by path relative to the game folder, with its text.
+std::map<std::string, std::string> stateFiles(const std::string& gameDir) {
+  std::map<std::string, std::string> files;
+  for (const char* set : {"level_zatichki", "level_zatichki2", "level_zatichki3"}) {
+    const std::filesystem::path folder = std::filesystem::path(gameDir) / set;
+    if (!std::filesystem::is_directory(folder)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      files[std::string(set) + "/" + entry.path().filename().string()] =
+          testsupport::readWholeFile(entry.path().string());
+    }
+  }
+  return files;
+}
+
+// A hero that dies below the floor line of the checkpoint room: standing
+// there, inside that room's floor, the wall push would carry it to the left
+// edge and change rooms while it is hidden. It must come back in the
+// checkpoint room as its file draws it, on the checkpoint, with no room change
+// and no state file written on the way (the death's wipe of the first and
+// third sets aside, which writes zeros).
+TEST(Death, DeathBelowTheCheckpointRoomsFloorLineComesBackInThatRoomsOwnCells) {
+  HeroWorld w;
+  Room left = emptyRoom();  // 0,1: a floor on row 8 and a wall at the right edge
+  floorRow(left, 8);
+  for (int row = 5; row <= 8; ++row) left.tabf[cellAt(kCols, row)] = kSolid;
+  Room checkpointRoom = emptyRoom();  // 1,1: solid from row 5 down
+  for (int row = 5; row <= 8; ++row) floorRow(checkpointRoom, row);
+  // 2,1: the hero dies on its row-8 floor. Hidden where it died, inside the
+  // checkpoint room's floor, it would be pushed to the left edge and then
+  // flip between 0,1 and 1,1 each frame, so that the arrival's room read is
+  // undone by one more edge change.
+  Room deathRoom = emptyRoom();
+  floorRow(deathRoom, 8);
+  w.writeRoom(0, 1, left);
+  w.writeRoom(1, 1, checkpointRoom);
+  w.writeRoom(2, 1, deathRoom);
+  // Each room's state files hold a flag of their own, so that a file written with the
+  // flags of another room shows.
+  for (int x = 0; x <= 2; ++x) {
+    CellTable chips{};
+    chips[10 + x] = 1;
+    for (int set = 1; set <= 3; ++set)
+      w.p().WriteFilesLater({rooms::stateFilePath(set, x, 1)}, rooms::stateFileText(chips));
+  }
+  w.p().finishLaterWrites();
+
+  Shell& sh = w.s().shell;
+  sh.old_level_X = 1;
+  sh.old_level_Y = 1;
+  sh.oldX = 288;
+  sh.oldY = 156;  // feet on the top of row 5
+  w.enter(2, 1);
+  w.place(252, kOnFloor8);
+  w.pass();
+  w.tap(plat::key::Enter);
+  game::Screen next = w.pass();
+  for (int passes = 0; next == game::Screen::Game && passes < 200; ++passes) next = w.pass();
+  ASSERT_EQ(next, game::Screen::PlayStart);
+  Hero& h = w.hero();
+  ASSERT_EQ(h.ypos, kOnFloor8) << "the hero died where it stood";
+  w.p().finishLaterWrites();
+  const std::map<std::string, std::string> before = stateFiles(w.file(""));
+
+  ASSERT_EQ(game::step(w.s(), w.p(), game::Screen::PlayStart), game::Screen::Game);
+  Room fromFile{};
+  ASSERT_TRUE(rooms::readRoomFile(w.p(), rooms::roomFilePath(0, 1, 1), fromFile));
+  for (int step = 27; step <= 74; ++step) {
+    SCOPED_TRACE("arrival step " + std::to_string(step));
+    ASSERT_EQ(w.pass(), game::Screen::Game);
+    ASSERT_EQ(h.tele_sprite, step == 74 ? 0 : step);
+    EXPECT_EQ(sh.level_X, 1);
+    EXPECT_EQ(sh.level_Y, 1);
+    EXPECT_EQ(h.death, 0);
+    if (step < 38) {
+      EXPECT_EQ(h.ypos, kHiddenY) << "hidden, out of reach of the cell pass";
+    } else {
+      EXPECT_EQ(h.xpos, 288);
+      EXPECT_EQ(h.ypos, 156);
+      EXPECT_EQ(w.s().room.tabf, fromFile.tabf) << "the tiles of the checkpoint room's file";
+    }
+  }
+
+  w.p().finishLaterWrites();
+  const std::map<std::string, std::string> after = stateFiles(w.file(""));
+  const std::string zeros = rooms::stateFileText(CellTable{});
+  for (const auto& [path, text] : after) {
+    const auto was = before.find(path);
+    const bool unchanged = was != before.end() && was->second == text;
+    const bool wiped = path.rfind("level_zatichki2/", 0) != 0 && text == zeros;
+    EXPECT_TRUE(unchanged || wiped) << path << " was written in the arrival:\n" << text;
+  }
 }
 
 // The death step alone: which slot starts at which frame, and where.
