@@ -39,11 +39,9 @@ constexpr int32_t worldOneRowTimer(int cell) { return 28 - 4 * (cellRow(cell) - 
 }  // namespace
 
 void parkShots(Hero& h) {
-  for (ShotSlot& slot : h.w1) slot.y = kShotParkY;
-  for (ShotSlot& slot : h.w2) slot.y = kShotParkY;
-  for (ShotSlot& slot : h.w3) slot.y = kShotParkY;
-  for (ShotSlot& slot : h.w4) slot.y = kShotParkY;
-  for (ShotSlot& slot : h.w5) slot.y = kShotParkY;
+  for (const WeaponInfo& weapon : kWeapons) {
+    for (ShotSlot& slot : ringOf(h, weapon.number)) slot.y = kShotParkY;
+  }
 }
 
 // State files go to the platform's background writer: the pass goes on at

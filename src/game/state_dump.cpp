@@ -1,6 +1,7 @@
 // The game state as one JSON line.
 #include "game/state_dump.h"
 
+#include <span>
 #include <sstream>
 
 namespace game {
@@ -113,11 +114,10 @@ void shell(Json& j, const Shell& x) {
   SKV_NUM(x, teleport_cifri);
 }
 
-template <size_t N>
-void shots(Json& j, const char* name, const ShotSlot (&slots)[N]) {
+void shots(Json& j, const char* name, std::span<const ShotSlot> slots) {
   j.key(name);
   j.raw("[");
-  for (size_t k = 0; k < N; ++k) {
+  for (size_t k = 0; k < slots.size(); ++k) {
     const ShotSlot& x = slots[k];
     j.raw(k ? ",{" : "{");
     j.restart();
@@ -177,11 +177,7 @@ void hero(Json& j, const Hero& x) {
   SKV_NUM(x, power);
   SKV_NUM(x, weapon_block);
   SKV_NUM(x, weapon1_speed);
-  shots(j, "w1", x.w1);
-  shots(j, "w2", x.w2);
-  shots(j, "w3", x.w3);
-  shots(j, "w4", x.w4);
-  shots(j, "w5", x.w5);
+  for (const WeaponInfo& weapon : kWeapons) shots(j, weapon.ringName, ringOf(x, weapon.number));
   j.array("weapon_go", x.weapon_go, 1, 5);
   SKV_NUM(x, weapon4_pula2);
   SKV_NUM(x, zadershka);

@@ -27,7 +27,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 // Parking heights: a hero shot that leaves play is moved above the screen,
 // where no target can reach it (collision tests read positions only).
@@ -51,8 +50,11 @@ constexpr int32_t kHiddenY = -96;
 // contact death, 6..20 the death schedule.
 constexpr int kBoomSlots = 20;
 
-// One flying hero shot. Weapons 1..5 have 5, 3, 5, 1 and 2 slots, launched
-// in turn as a ring.
+// Shot slots of all five weapons together.
+constexpr int kShotSlots = 16;
+
+// One flying hero shot. Each weapon has a ring of them, launched in turn
+// (the weapon table, state/weapons.h, gives each ring's size).
 struct ShotSlot {
   int32_t x = 0, y = 0;  // picture top-left
   int32_t speed = 0;     // pixels per frame, sign = direction
@@ -114,12 +116,9 @@ struct Hero {
   int32_t power = 0;          // heat 0..100
   int32_t weapon_block = 0;   // no firing in the next frame
   int32_t weapon1_speed = 0;  // launch speed of every weapon: -9 facing left, 9 facing right
-  // The shot rings of weapons 1..5.
-  ShotSlot w1[5] = {};
-  ShotSlot w2[3] = {};
-  ShotSlot w3[5] = {};
-  ShotSlot w4[1] = {};
-  ShotSlot w5[2] = {};
+  // The shot rings of weapons 1..5, one after another (ringOf in
+  // state/weapons.h gives one weapon's ring).
+  ShotSlot shots[kShotSlots] = {};
   int32_t weapon_go[6] = {};  // ring position of weapon 1..5 (weapon1_go..weapon5_go): slot of the last shot
   int32_t weapon4_pula2 = 0;  // cleared by a weapon-4 launch; belongs to no slot
   // Picture delays of weapons 1, 3 and 4: the slots' picture counters advance
@@ -136,18 +135,12 @@ struct Hero {
   int32_t weapon_indikator = 0;     // blink clock of the energy gauge, 1..10
 };
 
-// The shot ring of weapon 1..5 (any other number gives weapon 5's).
-inline std::span<ShotSlot> ringOf(Hero& h, int weapon) {
-  switch (weapon) {
-    case 1:
-      return h.w1;
-    case 2:
-      return h.w2;
-    case 3:
-      return h.w3;
-    case 4:
-      return h.w4;
-    default:
-      return h.w5;
-  }
+// Starts explosion slot 1..20 at picture (x, y) from its first picture; a
+// slot that still runs starts again at the new place. Shot hits, contact
+// deaths and the death schedule all start their explosions here.
+inline void startExplosion(Hero& h, int slot, int32_t x, int32_t y) {
+  h.boom[slot] = 1;
+  h.Frame_boom[slot] = 0;
+  h.xboom[slot] = x;
+  h.yboom[slot] = y;
 }
