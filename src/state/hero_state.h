@@ -1,6 +1,7 @@
 // State of the hero, its weapons, shot slots, explosions, pickups and the
-// teleport sequence. Owned by src/hero; the cell pass reads and writes the
-// contact flags, pickups, death and teleport members.
+// teleport sequence. Written by src/hero, and besides by the module each
+// group names: the cell pass (contacts, pushes, hits, pickups, teleporters)
+// and src/game (screen edges, room entry, play start, hot keys).
 //
 // Words of the rule names:
 //   prizhok, prijok  jump (`prizhok5` a jump or fall runs, `stop_prijok` feet
@@ -67,6 +68,11 @@ struct ShotSlot {
 
 struct Hero {
   // ---- position and movement ----
+  // Also written by the cell pass (`xpos`, `ypos` pushed out of walls and
+  // floors, `block_left`, `block_right`, `stop_prijok`, `pr_time` by a head
+  // bump) and src/game (the screen edges wrap `xpos`, `ypos`; play start
+  // places and turns the hero; the head of a pass clears `stop_prijok`; the
+  // hot keys switch `hotba`; `ySinus` is set by play start only).
   int32_t xpos = 0;               // left of the hero picture
   int32_t ypos = 0;               // top of the hero picture; feet at ypos + kFeetY
   int32_t playerRazworot = 0;     // facing: 1 left, 2 right
@@ -93,6 +99,8 @@ struct Hero {
   static constexpr int32_t uskorenie = 0;  // acceleration
 
   // ---- teleport sequence ----
+  // Started by the cell pass (a teleporter or exit: `teleport`, `tabt_y1`,
+  // `tabt_y2`, `end_level`) and by play start in src/game (the arrival).
   int32_t teleport = 0;     // sequence running
   int32_t tele_sprite = 0;  // its step 1..74
   int32_t tabt_y1 = 0;      // target room row
@@ -101,6 +109,9 @@ struct Hero {
   int32_t respaun = 0;      // the sequence is the arrival after play start
 
   // ---- death and explosions (slots 1..20; index 0 unused) ----
+  // `death` is also raised by the cell pass (a deadly contact) and the Enter
+  // hot key (src/game); the cell pass starts explosion slots 1..5 (shot
+  // hits) and 20 (a contact); room entry (src/game) stops them all.
   int32_t death = 0;                        // 1 while the hero is dying
   int32_t death_time = 0;                   // frames of the death so far; it ends on the frame it passes 100
   int32_t wzriw = 0;                        // death schedule clock: 1 on the first frame of a death
@@ -111,6 +122,10 @@ struct Hero {
   int32_t yboom[kBoomSlots + 1] = {};       // picture top-left y
 
   // ---- weapons ----
+  // The weapons step writes these; the cell pass parks shots that hit and
+  // clears their flags; room entry and play start (src/game) park every
+  // shot; play start clears `weapon` and `weapon_energy`; the HUD's pickups
+  // raise the energy.
   int32_t weapon_energy = 0;  // ammunition and level: a shot costs one, every 20 make the next weapon
   int32_t weapon = 0;         // current weapon 0..5 (0: none), from the energy
   int32_t power = 0;          // heat 0..100
@@ -128,6 +143,9 @@ struct Hero {
   int32_t zadershka_w4 = 0;  // weapon 4
 
   // ---- pickups and HUD ----
+  // `take_chip` and `take_weapon` are raised by the cell pass; `chip` and
+  // `indicator_chip_time` are cleared by a new game and the next-world title
+  // (src/game).
   int32_t chip = 0;                 // chips held (the exit opens above 2)
   int32_t take_chip = 0;            // chip pickups waiting to be handled
   int32_t take_weapon = 0;          // weapon pickups waiting to be handled
