@@ -8,12 +8,7 @@ namespace cellpass {
 namespace {
 
 // Explosion slot 20 marks where a contact killed the hero.
-void startContactExplosion(Hero& h, int32_t x, int32_t y) {
-  h.boom[20] = 1;
-  h.Frame_boom[20] = 0;
-  h.xboom[20] = x;
-  h.yboom[20] = y;
-}
+void startContactExplosion(Hero& h, int32_t x, int32_t y) { startExplosion(h, 20, x, y); }
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // The hero's 16 shot slots against the current cell's
 // destructible object, solid tile, occupants and turrets. The tests read
 // shot positions only, never the flight flags.
-#include <array>
+#include <span>
 
 #include "cellpass/visit_steps.h"
 
@@ -11,58 +11,29 @@ namespace {
 
 constexpr int32_t kCellSize = 48;
 
-// What a hit does to the shot and where its explosion goes, by weapon.
-struct ShotRules {
-  int32_t w, h;       // hit box of the shot's picture
-  int32_t wallBoomY;  // explosion y at a solid tile: sy + this
-  int32_t parkY;      // the shot is moved here by a hit that stops it
-  int32_t explosion;  // explosion slot; 0: the slot's own number
-};
-// Weapons 1..5 at [1]..[5].
-constexpr std::array<ShotRules, 6> kShotRules = {{
-    {},
-    {32, 8, -20, kShotParkY, 0},
-    {28, 10, -20, kShotParkY, 0},
-    {38, 45, 0, kShotParkY, 0},
-    {34, 14, -20, kShotParkY, 5},
-    {34, 76, 20, kWeapon5ParkY, 3},
-}};
-
 // One of the 16 slots with its weapon and its number in that weapon's ring.
 struct Shot {
   ShotSlot& slot;
-  int weapon;
+  const WeaponInfo& weapon;
   int number;  // 1..5
-  const ShotRules& rules() const { return kShotRules[size_t(weapon)]; }
-  int explosion() const { return rules().explosion > 0 ? rules().explosion : number; }
+  int explosion() const { return weapon.explosion > 0 ? weapon.explosion : number; }
 };
 
 // Every slot, in the order each family tests them: weapon 1 a..e, weapon 2
 // a..c, weapon 3 a..e, weapon 4 a, weapon 5 a and b.
 template <typename F>
 void eachShot(Hero& h, F&& test) {
-  auto ring = [&](ShotSlot* slots, int n, int weapon) {
-    for (int k = 0; k < n; ++k) test(Shot{slots[k], weapon, k + 1});
-  };
-  ring(h.w1, 5, 1);
-  ring(h.w2, 3, 2);
-  ring(h.w3, 5, 3);
-  ring(h.w4, 1, 4);
-  ring(h.w5, 2, 5);
+  for (const WeaponInfo& weapon : kWeapons) {
+    std::span<ShotSlot> ring = ringOf(h, weapon.number);
+    for (size_t k = 0; k < ring.size(); ++k) test(Shot{ring[k], weapon, int(k) + 1});
+  }
 }
 
 // The shot's box and the 48 x 48 square at (left, top) overlap (strictly).
 bool hits(const Shot& shot, int32_t left, int32_t top) {
   const ShotSlot& s = shot.slot;
-  const ShotRules& r = shot.rules();
-  return s.x > left - r.w && s.x < left + kCellSize && s.y > top - r.h && s.y < top + kCellSize;
-}
-
-void startExplosion(Hero& h, int slot, int32_t x, int32_t y) {
-  h.boom[slot] = 1;
-  h.Frame_boom[slot] = 0;
-  h.xboom[slot] = x;
-  h.yboom[slot] = y;
+  const WeaponInfo& w = shot.weapon;
+  return s.x > left - w.boxW && s.x < left + kCellSize && s.y > top - w.boxH && s.y < top + kCellSize;
 }
 
 // Ends a shot by a hit: clears the flag its weapon loses and parks it above
@@ -70,13 +41,9 @@ void startExplosion(Hero& h, int slot, int32_t x, int32_t y) {
 // weapons 4 and 5, keep their flags and fly on out of sight.
 void stopShot(const Shot& shot) {
   ShotSlot& s = shot.slot;
-  if (shot.weapon == 1) {
-    s.go = 0;
-    s.scet = 0;
-  } else if (shot.weapon == 2 || shot.weapon == 3) {
-    s.go = 0;
-  }
-  s.y = shot.rules().parkY;
+  if (shot.weapon.hitClearsFlag) s.go = 0;
+  if (shot.weapon.hitClearsAge) s.scet = 0;
+  s.y = shot.weapon.parkY;
 }
 
 // The object or cell-square families: the shot is always stopped.
@@ -92,16 +59,18 @@ void hitCell(Visit& v, const Shot& shot, int32_t boomX, int32_t boomY, bool soun
 void hitOccupant(Visit& v, const Shot& shot) {
   v.w.occupantGone = 1;
   const int32_t occupantX = v.X + v.w.occupantOffset;
-  if (shot.weapon == 4) {
-    startExplosion(v.s.hero, shot.explosion(), occupantX, v.Y);
-    return;
+  switch (shot.weapon.occupantHit) {
+    case OccupantHit::kPassesThrough:
+      startExplosion(v.s.hero, shot.explosion(), occupantX, v.Y);
+      return;
+    case OccupantHit::kStopsAndClears:
+      v.w.occupant = kOccNone;
+      hitCell(v, shot, v.X, v.Y, true);
+      return;
+    case OccupantHit::kStops:
+      hitCell(v, shot, occupantX, v.Y, true);
+      return;
   }
-  if (shot.weapon == 5) {
-    v.w.occupant = kOccNone;
-    hitCell(v, shot, v.X, v.Y, true);
-    return;
-  }
-  hitCell(v, shot, occupantX, v.Y, true);
 }
 
 void shotsAgainstOccupantAt(Visit& v) {
@@ -128,7 +97,7 @@ void shotsAgainstSolidTiles(Visit& v) {
   eachShot(v.s.hero, [&](const Shot& shot) {
     if (!hits(shot, v.X, v.Y)) return;
     const ShotSlot& s = shot.slot;
-    hitCell(v, shot, s.x - 10, s.y + shot.rules().wallBoomY, false);
+    hitCell(v, shot, s.x - 10, s.y + shot.weapon.wallBoomY, false);
   });
 }
 

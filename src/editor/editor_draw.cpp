@@ -70,7 +70,8 @@ void drawRoomView(const GameState& s, plat::Platform& p) {
   for (const Placed& t : kToolbar) p.DrawImage(s.assets.tab2, t.x, t.y, t.frame);
   drawTexts(sh, p);
   // A folder of that name counts as there.
-  if (p.FileType(rooms::roomFilePath(sh.l, sh.level_X, sh.level_Y)) == 0) p.DrawText("net faila", 528, 450);
+  if (p.FileType(roomfile::roomFilePath(sh.l, sh.level_X, sh.level_Y)) == 0)
+    p.DrawText("net faila", 528, 450);
   drawLayers(s, p);
   if (sh.setka == 1) drawGrid(s, p);
   if (sh.teleport_cifri == 1) {

@@ -6,12 +6,12 @@ namespace editor {
 
 void roomLoad(GameState& s, plat::Platform& p) {
   const Shell& sh = s.shell;
-  rooms::readRoomFile(p, rooms::roomFilePath(sh.l, sh.level_X, sh.level_Y), s.room);
+  roomfile::readRoomFile(p, roomfile::roomFilePath(sh.l, sh.level_X, sh.level_Y), s.room);
 }
 
 void roomSave(GameState& s, plat::Platform& p) {
   const Shell& sh = s.shell;
-  rooms::writeRoomFile(p, rooms::roomFilePath(sh.l, sh.level_X, sh.level_Y), s.room);
+  roomfile::writeRoomFile(p, roomfile::roomFilePath(sh.l, sh.level_X, sh.level_Y), s.room);
 }
 
 void matchStateFlags(GameState& s, plat::Platform& p) {
@@ -21,7 +21,8 @@ void matchStateFlags(GameState& s, plat::Platform& p) {
   CellTable Room::*const sets[3] = {&Room::zatichka, &Room::zatichka2_, &Room::zatichka3_};
   for (int set = 1; set <= 3; ++set) {
     CellTable& flags = s.room.*sets[set - 1];
-    if (!rooms::readStateFile(p, rooms::stateFilePath(set, sh.level_X, sh.level_Y), flags)) flags.fill(0);
+    if (!roomfile::readStateFile(p, roomfile::stateFilePath(set, sh.level_X, sh.level_Y), flags))
+      flags.fill(0);
   }
 }
 

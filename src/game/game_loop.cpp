@@ -1,6 +1,7 @@
 // One pass of the game loop, its frame end (hot keys, saved-game blink,
 // debug overlay, quit question) and the save file.
 #include <cstdio>
+#include <span>
 
 #include "cellpass/cellpass.h"
 #include "editor/editor.h"
@@ -177,11 +178,13 @@ void drawOverlay(const GameState& s, plat::Platform& p) {
   num(h.xpos_prijok, 300, 0);
   num(h.padenie, 500, 30);
   // The weapon rows: ring positions, weapon-1 ages, launch counters.
-  const int32_t launch[5] = {h.w1[0].pula, h.w1[1].pula, h.w1[2].pula, h.w4[0].pula, h.weapon4_pula2};
+  const std::span<const ShotSlot> darts = ringOf(h, 1);
+  const int32_t launch[5] = {darts[0].pula, darts[1].pula, darts[2].pula, ringOf(h, 4)[0].pula,
+                             h.weapon4_pula2};
   for (int row = 0; row < 5; ++row) {
     const int y = 10 * row;
     num(h.weapon_go[row + 1], 400, y);
-    num(h.w1[row].scet, 420, y);
+    num(darts[size_t(row)].scet, 420, y);
     num(launch[row], 440, y);
   }
   num(h.power, 530, 70);

@@ -39,11 +39,9 @@ constexpr int32_t worldOneRowTimer(int cell) { return 28 - 4 * (cellRow(cell) - 
 }  // namespace
 
 void parkShots(Hero& h) {
-  for (ShotSlot& slot : h.w1) slot.y = kShotParkY;
-  for (ShotSlot& slot : h.w2) slot.y = kShotParkY;
-  for (ShotSlot& slot : h.w3) slot.y = kShotParkY;
-  for (ShotSlot& slot : h.w4) slot.y = kShotParkY;
-  for (ShotSlot& slot : h.w5) slot.y = kShotParkY;
+  for (const WeaponInfo& weapon : kWeapons) {
+    for (ShotSlot& slot : ringOf(h, weapon.number)) slot.y = kShotParkY;
+  }
 }
 
 // State files go to the platform's background writer: the pass goes on at
@@ -53,17 +51,21 @@ void parkShots(Hero& h) {
 void writeStateFiles(GameState& s, plat::Platform& p) {
   const Shell& sh = s.shell;
   const Room& room = s.room;
-  p.WriteFilesLater({rooms::stateFilePath(1, sh.level_X, sh.level_Y)}, rooms::stateFileText(room.zatichka));
-  p.WriteFilesLater({rooms::stateFilePath(2, sh.level_X, sh.level_Y)}, rooms::stateFileText(room.zatichka2_));
-  p.WriteFilesLater({rooms::stateFilePath(3, sh.level_X, sh.level_Y)}, rooms::stateFileText(room.zatichka3_));
+  p.WriteFilesLater({roomfile::stateFilePath(1, sh.level_X, sh.level_Y)},
+                    roomfile::stateFileText(room.zatichka));
+  p.WriteFilesLater({roomfile::stateFilePath(2, sh.level_X, sh.level_Y)},
+                    roomfile::stateFileText(room.zatichka2_));
+  p.WriteFilesLater({roomfile::stateFilePath(3, sh.level_X, sh.level_Y)},
+                    roomfile::stateFileText(room.zatichka3_));
 }
 
 void wipeStateFiles(plat::Platform& p, int set) {
-  static const std::string zeros = rooms::stateFileText(CellTable{});
+  static const std::string zeros = roomfile::stateFileText(CellTable{});
   std::vector<std::string> paths;
   paths.reserve(size_t(kWipedRooms) * kWipedRooms);
   for (int32_t column = 1; column <= kWipedRooms; ++column) {
-    for (int32_t row = 1; row <= kWipedRooms; ++row) paths.push_back(rooms::stateFilePath(set, column, row));
+    for (int32_t row = 1; row <= kWipedRooms; ++row)
+      paths.push_back(roomfile::stateFilePath(set, column, row));
   }
   p.WriteFilesLater(paths, zeros);
 }

@@ -1,6 +1,7 @@
 // The game state as one JSON line.
 #include "game/state_dump.h"
 
+#include <span>
 #include <sstream>
 
 namespace game {
@@ -72,227 +73,213 @@ class Json {
   bool first_ = true;
 };
 
-#define SKV_NUM(obj, m) j.num(#m, int64_t(obj.m))
+// One member of a dump, in dump order: its name and how to read it. The
+// dump of a struct is its table of members, written in order.
+template <typename S>
+struct Field {
+  const char* name;
+  int64_t (*number)(const S&) = nullptr;                 // a number
+  double (*real)(const S&) = nullptr;                    // a real
+  std::span<const int32_t> (*list)(const S&) = nullptr;  // a table, written from index `from` to `to`
+  int from = 0, to = 0;
+  void (*own)(Json&, const S&) = nullptr;  // written by its own function
+};
 
-void shell(Json& j, const Shell& x) {
-  SKV_NUM(x, width);
-  SKV_NUM(x, height);
-  SKV_NUM(x, depth);
-  SKV_NUM(x, intro);
-  SKV_NUM(x, go);
-  SKV_NUM(x, load_time);
-  SKV_NUM(x, load3_time);
-  SKV_NUM(x, intro_time);
-  SKV_NUM(x, channel4);
-  SKV_NUM(x, quit2);
-  SKV_NUM(x, quit_time2);
-  SKV_NUM(x, text);
-  SKV_NUM(x, save_key);
-  SKV_NUM(x, save_image);
-  SKV_NUM(x, wait);
-  SKV_NUM(x, quit);
-  SKV_NUM(x, quit_time);
-  SKV_NUM(x, editor);
-  SKV_NUM(x, l);
-  SKV_NUM(x, level_X);
-  SKV_NUM(x, level_Y);
-  SKV_NUM(x, level_XY);
-  SKV_NUM(x, save2);
-  SKV_NUM(x, load);
-  SKV_NUM(x, new_xy);
-  SKV_NUM(x, new_xy2);
-  SKV_NUM(x, zatichka);
-  SKV_NUM(x, zatichka_2);
-  SKV_NUM(x, old_level_X);
-  SKV_NUM(x, old_level_Y);
-  SKV_NUM(x, oldX);
-  SKV_NUM(x, oldY);
-  SKV_NUM(x, xkr);
-  SKV_NUM(x, ykr);
-  SKV_NUM(x, setka);
-  SKV_NUM(x, teleport_cifri);
+template <typename S>
+constexpr Field<S> numberField(const char* name, int64_t (*read)(const S&)) {
+  return {.name = name, .number = read};
+}
+template <typename S>
+constexpr Field<S> realField(const char* name, double (*read)(const S&)) {
+  return {.name = name, .real = read};
+}
+template <typename S>
+constexpr Field<S> listField(const char* name, std::span<const int32_t> (*read)(const S&), int from, int to) {
+  return {.name = name, .list = read, .from = from, .to = to};
+}
+template <typename S>
+constexpr Field<S> ownField(void (*write)(Json&, const S&)) {
+  return {.name = "", .own = write};
 }
 
-template <size_t N>
-void shots(Json& j, const char* name, const ShotSlot (&slots)[N]) {
-  j.key(name);
-  j.raw("[");
-  for (size_t k = 0; k < N; ++k) {
-    const ShotSlot& x = slots[k];
-    j.raw(k ? ",{" : "{");
-    j.restart();
-    SKV_NUM(x, x);
-    SKV_NUM(x, y);
-    SKV_NUM(x, speed);
-    SKV_NUM(x, go);
-    SKV_NUM(x, goR);
-    SKV_NUM(x, scet);
-    SKV_NUM(x, frame);
-    SKV_NUM(x, pula);
-    j.raw("}");
+// The key is the member's own name. Static constants of a struct are read
+// (and dumped) like its members.
+// clang-format off
+#define NUMBER(S, m) numberField<S>(#m, [](const S& x) { return int64_t(x.m); })
+#define REAL(S, m) realField<S>(#m, [](const S& x) { return double(x.m); })
+#define LIST(S, m, from, to) listField<S>(#m, [](const S& x) { return std::span<const int32_t>(x.m); }, from, to)
+// clang-format on
+
+template <typename S, size_t N>
+void write(Json& j, const S& x, const Field<S> (&fields)[N]) {
+  for (const Field<S>& f : fields) {
+    if (f.number) {
+      j.num(f.name, f.number(x));
+    } else if (f.real) {
+      j.num(f.name, f.real(x));
+    } else if (f.list) {
+      j.array(f.name, f.list(x).data(), f.from, f.to);
+    } else {
+      f.own(j, x);
+    }
   }
-  j.raw("]");
 }
 
-void hero(Json& j, const Hero& x) {
-  SKV_NUM(x, xpos);
-  SKV_NUM(x, ypos);
-  SKV_NUM(x, playerRazworot);
-  SKV_NUM(x, playerSprite_time);
-  SKV_NUM(x, konec_poworota);
-  SKV_NUM(x, player_sprite);
-  SKV_NUM(x, player_shag);
-  SKV_NUM(x, shagi);
-  SKV_NUM(x, block3);
-  SKV_NUM(x, block);
-  SKV_NUM(x, block_left);
-  SKV_NUM(x, block_right);
-  SKV_NUM(x, prizhok5);
-  SKV_NUM(x, pr_time);
-  SKV_NUM(x, stop_prijok);
-  SKV_NUM(x, xpos_prijok);
-  SKV_NUM(x, ypos_sin);
-  SKV_NUM(x, hotba);
-  SKV_NUM(x, xp1);
-  j.num("ySinus", double(x.ySinus));
-  SKV_NUM(x, padenie);
-  SKV_NUM(x, prizhok);
-  SKV_NUM(x, uskorenie);
-  SKV_NUM(x, teleport);
-  SKV_NUM(x, tele_sprite);
-  SKV_NUM(x, tabt_y1);
-  SKV_NUM(x, tabt_y2);
-  SKV_NUM(x, end_level);
-  SKV_NUM(x, respaun);
-  SKV_NUM(x, death);
-  SKV_NUM(x, death_time);
-  SKV_NUM(x, wzriw);
-  SKV_NUM(x, zadershka_boom);
-  j.array("boom", x.boom, 1, 20);
-  j.array("Frame_boom", x.Frame_boom, 1, 20);
-  j.array("xboom", x.xboom, 1, 20);
-  j.array("yboom", x.yboom, 1, 20);
-  SKV_NUM(x, weapon_energy);
-  SKV_NUM(x, weapon);
-  SKV_NUM(x, power);
-  SKV_NUM(x, weapon_block);
-  SKV_NUM(x, weapon1_speed);
-  shots(j, "w1", x.w1);
-  shots(j, "w2", x.w2);
-  shots(j, "w3", x.w3);
-  shots(j, "w4", x.w4);
-  shots(j, "w5", x.w5);
-  j.array("weapon_go", x.weapon_go, 1, 5);
-  SKV_NUM(x, weapon4_pula2);
-  SKV_NUM(x, zadershka);
-  SKV_NUM(x, zadershka_w3);
-  SKV_NUM(x, zadershka_w4);
-  SKV_NUM(x, chip);
-  SKV_NUM(x, take_chip);
-  SKV_NUM(x, take_weapon);
-  SKV_NUM(x, indicator_chip_time);
-  SKV_NUM(x, weapon_indikator);
+constexpr Field<Shell> kShellFields[] = {
+    NUMBER(Shell, width),      NUMBER(Shell, height),      NUMBER(Shell, depth),
+    NUMBER(Shell, intro),      NUMBER(Shell, go),          NUMBER(Shell, load_time),
+    NUMBER(Shell, load3_time), NUMBER(Shell, intro_time),  NUMBER(Shell, channel4),
+    NUMBER(Shell, quit2),      NUMBER(Shell, quit_time2),  NUMBER(Shell, text),
+    NUMBER(Shell, save_key),   NUMBER(Shell, save_image),  NUMBER(Shell, wait),
+    NUMBER(Shell, quit),       NUMBER(Shell, quit_time),   NUMBER(Shell, editor),
+    NUMBER(Shell, l),          NUMBER(Shell, level_X),     NUMBER(Shell, level_Y),
+    NUMBER(Shell, level_XY),   NUMBER(Shell, save2),       NUMBER(Shell, load),
+    NUMBER(Shell, new_xy),     NUMBER(Shell, new_xy2),     NUMBER(Shell, zatichka),
+    NUMBER(Shell, zatichka_2), NUMBER(Shell, old_level_X), NUMBER(Shell, old_level_Y),
+    NUMBER(Shell, oldX),       NUMBER(Shell, oldY),        NUMBER(Shell, xkr),
+    NUMBER(Shell, ykr),        NUMBER(Shell, setka),       NUMBER(Shell, teleport_cifri),
+};
+
+constexpr Field<ShotSlot> kShotSlotFields[] = {
+    NUMBER(ShotSlot, x),   NUMBER(ShotSlot, y),    NUMBER(ShotSlot, speed), NUMBER(ShotSlot, go),
+    NUMBER(ShotSlot, goR), NUMBER(ShotSlot, scet), NUMBER(ShotSlot, frame), NUMBER(ShotSlot, pula),
+};
+
+// Every weapon's ring under its name in the weapon table, each slot an object.
+void shotRings(Json& j, const Hero& h) {
+  for (const WeaponInfo& weapon : kWeapons) {
+    j.key(weapon.ringName);
+    j.raw("[");
+    const std::span<const ShotSlot> ring = ringOf(h, weapon.number);
+    for (size_t k = 0; k < ring.size(); ++k) {
+      j.raw(k ? ",{" : "{");
+      j.restart();
+      write(j, ring[k], kShotSlotFields);
+      j.raw("}");
+    }
+    j.raw("]");
+  }
 }
 
-void pass(Json& j, const CellPass& x) {
-  j.array("a", x.a, 1, 14);
-  j.array("b", x.b, 1, 9);
-  SKV_NUM(x, cc);
-  SKV_NUM(x, cc3);
-  SKV_NUM(x, cl);
-  SKV_NUM(x, cr);
-  SKV_NUM(x, cu);
-  SKV_NUM(x, ww);
-  SKV_NUM(x, ww2);
-  SKV_NUM(x, ww3);
-  SKV_NUM(x, ww4);
-  SKV_NUM(x, ww5);
-  SKV_NUM(x, ww6);
-  SKV_NUM(x, ww7);
-  SKV_NUM(x, poison_max);
-  SKV_NUM(x, pp_speed);
-  SKV_NUM(x, pp1);
-  SKV_NUM(x, pp2);
-  SKV_NUM(x, pp3);
-  SKV_NUM(x, pp4);
-  SKV_NUM(x, exit_frame);
-  SKV_NUM(x, exit_frame2);
-  j.array("mig", x.mig, 1, 12);
-  SKV_NUM(x, mt0);
-  SKV_NUM(x, mt1);
-  SKV_NUM(x, mt2);
-  SKV_NUM(x, mt3);
-  SKV_NUM(x, mt4);
-  SKV_NUM(x, tabf3_max);
-  SKV_NUM(x, maxf4_time);
-  SKV_NUM(x, mm1);
-  SKV_NUM(x, mm2);
-  SKV_NUM(x, mm3);
-  SKV_NUM(x, mm4);
-  SKV_NUM(x, mm5);
-  SKV_NUM(x, mm6);
-  SKV_NUM(x, mm7);
-  SKV_NUM(x, nps);
-  SKV_NUM(x, nps2);
-  SKV_NUM(x, nps3);
-  SKV_NUM(x, npxb);
-  SKV_NUM(x, npxc);
-  SKV_NUM(x, i);
-  SKV_NUM(x, i2);
-}
+constexpr Field<Hero> kHeroFields[] = {
+    NUMBER(Hero, xpos),
+    NUMBER(Hero, ypos),
+    NUMBER(Hero, playerRazworot),
+    NUMBER(Hero, playerSprite_time),
+    NUMBER(Hero, konec_poworota),
+    NUMBER(Hero, player_sprite),
+    NUMBER(Hero, player_shag),
+    NUMBER(Hero, shagi),
+    NUMBER(Hero, block3),
+    NUMBER(Hero, block),
+    NUMBER(Hero, block_left),
+    NUMBER(Hero, block_right),
+    NUMBER(Hero, prizhok5),
+    NUMBER(Hero, pr_time),
+    NUMBER(Hero, stop_prijok),
+    NUMBER(Hero, xpos_prijok),
+    NUMBER(Hero, ypos_sin),
+    NUMBER(Hero, hotba),
+    NUMBER(Hero, xp1),
+    REAL(Hero, ySinus),
+    NUMBER(Hero, padenie),
+    NUMBER(Hero, prizhok),
+    NUMBER(Hero, uskorenie),
+    NUMBER(Hero, teleport),
+    NUMBER(Hero, tele_sprite),
+    NUMBER(Hero, tabt_y1),
+    NUMBER(Hero, tabt_y2),
+    NUMBER(Hero, end_level),
+    NUMBER(Hero, respaun),
+    NUMBER(Hero, death),
+    NUMBER(Hero, death_time),
+    NUMBER(Hero, wzriw),
+    NUMBER(Hero, zadershka_boom),
+    LIST(Hero, boom, 1, 20),
+    LIST(Hero, Frame_boom, 1, 20),
+    LIST(Hero, xboom, 1, 20),
+    LIST(Hero, yboom, 1, 20),
+    NUMBER(Hero, weapon_energy),
+    NUMBER(Hero, weapon),
+    NUMBER(Hero, power),
+    NUMBER(Hero, weapon_block),
+    NUMBER(Hero, weapon1_speed),
+    ownField<Hero>(shotRings),
+    LIST(Hero, weapon_go, 1, 5),
+    NUMBER(Hero, weapon4_pula2),
+    NUMBER(Hero, zadershka),
+    NUMBER(Hero, zadershka_w3),
+    NUMBER(Hero, zadershka_w4),
+    NUMBER(Hero, chip),
+    NUMBER(Hero, take_chip),
+    NUMBER(Hero, take_weapon),
+    NUMBER(Hero, indicator_chip_time),
+    NUMBER(Hero, weapon_indikator),
+};
 
-void editor(Json& j, const Editor& x) {
-  SKV_NUM(x, tt);
-  SKV_NUM(x, tt2);
-  SKV_NUM(x, tt3);
-  SKV_NUM(x, tabf);
-  SKV_NUM(x, tabf3);
-  SKV_NUM(x, tabf4);
-  SKV_NUM(x, tabf5);
-  SKV_NUM(x, open_l);
-  SKV_NUM(x, open_level_X);
-  SKV_NUM(x, open_level_Y);
-  SKV_NUM(x, arrow_spent);
-}
+constexpr Field<CellPass> kPassFields[] = {
+    LIST(CellPass, a, 1, 14),      LIST(CellPass, b, 1, 9),     NUMBER(CellPass, cc),
+    NUMBER(CellPass, cc3),         NUMBER(CellPass, cl),        NUMBER(CellPass, cr),
+    NUMBER(CellPass, cu),          NUMBER(CellPass, ww),        NUMBER(CellPass, ww2),
+    NUMBER(CellPass, ww3),         NUMBER(CellPass, ww4),       NUMBER(CellPass, ww5),
+    NUMBER(CellPass, ww6),         NUMBER(CellPass, ww7),       NUMBER(CellPass, poison_max),
+    NUMBER(CellPass, pp_speed),    NUMBER(CellPass, pp1),       NUMBER(CellPass, pp2),
+    NUMBER(CellPass, pp3),         NUMBER(CellPass, pp4),       NUMBER(CellPass, exit_frame),
+    NUMBER(CellPass, exit_frame2), LIST(CellPass, mig, 1, 12),  NUMBER(CellPass, mt0),
+    NUMBER(CellPass, mt1),         NUMBER(CellPass, mt2),       NUMBER(CellPass, mt3),
+    NUMBER(CellPass, mt4),         NUMBER(CellPass, tabf3_max), NUMBER(CellPass, maxf4_time),
+    NUMBER(CellPass, mm1),         NUMBER(CellPass, mm2),       NUMBER(CellPass, mm3),
+    NUMBER(CellPass, mm4),         NUMBER(CellPass, mm5),       NUMBER(CellPass, mm6),
+    NUMBER(CellPass, mm7),         NUMBER(CellPass, nps),       NUMBER(CellPass, nps2),
+    NUMBER(CellPass, nps3),        NUMBER(CellPass, npxb),      NUMBER(CellPass, npxc),
+    NUMBER(CellPass, i),           NUMBER(CellPass, i2),
+};
+
+constexpr Field<Editor> kEditorFields[] = {
+    NUMBER(Editor, tt),           NUMBER(Editor, tt2),         NUMBER(Editor, tt3),
+    NUMBER(Editor, tabf),         NUMBER(Editor, tabf3),       NUMBER(Editor, tabf4),
+    NUMBER(Editor, tabf5),        NUMBER(Editor, open_l),      NUMBER(Editor, open_level_X),
+    NUMBER(Editor, open_level_Y), NUMBER(Editor, arrow_spent),
+};
+
+// The cells: the cannon fire times of the pass, then the room's tables.
+constexpr Field<Room> kRoomFields[] = {
+    LIST(Room, tabf, 1, kCells),         LIST(Room, tabf3, 1, kCells),
+    LIST(Room, tabf4, 1, kCells),        LIST(Room, tabt_y1, 1, kCells),
+    LIST(Room, tabt_y2, 1, kCells),      LIST(Room, tabf5, 1, kCells),
+    LIST(Room, nxs, 1, kCells),          LIST(Room, tabf4_time2, 1, kCells),
+    LIST(Room, zatichka, 1, kCells),     LIST(Room, zatichka2_, 1, kCells),
+    LIST(Room, zatichka3_, 1, kCells),   LIST(Room, nx, 1, kCells),
+    LIST(Room, npx, 1, kCells),          LIST(Room, npy, 1, kCells),
+    LIST(Room, npf, 1, kCells),          LIST(Room, npx_go, 1, kCells),
+    LIST(Room, tabf3_time, 1, kCells),   LIST(Room, tabf4_time, 1, kCells),
+    LIST(Room, tabf4_fire, 1, kCells),   LIST(Room, poison, 1, kCells),
+    LIST(Room, tabf3_pushka, 1, kCells), LIST(Room, ppy, 1, kCells),
+};
+
+#undef NUMBER
+#undef REAL
+#undef LIST
 
 void cells(Json& j, const Room& r, const CellPass& pass) {
   j.open("cells");
   j.array("pfire", pass.pfire.data(), 1, kCells);
-  j.array("tabf", r.tabf.data(), 1, kCells);
-  j.array("tabf3", r.tabf3.data(), 1, kCells);
-  j.array("tabf4", r.tabf4.data(), 1, kCells);
-  j.array("tabt_y1", r.tabt_y1.data(), 1, kCells);
-  j.array("tabt_y2", r.tabt_y2.data(), 1, kCells);
-  j.array("tabf5", r.tabf5.data(), 1, kCells);
-  j.array("nxs", r.nxs.data(), 1, kCells);
-  j.array("tabf4_time2", r.tabf4_time2.data(), 1, kCells);
-  j.array("zatichka", r.zatichka.data(), 1, kCells);
-  j.array("zatichka2_", r.zatichka2_.data(), 1, kCells);
-  j.array("zatichka3_", r.zatichka3_.data(), 1, kCells);
-  j.array("nx", r.nx.data(), 1, kCells);
-  j.array("npx", r.npx.data(), 1, kCells);
-  j.array("npy", r.npy.data(), 1, kCells);
-  j.array("npf", r.npf.data(), 1, kCells);
-  j.array("npx_go", r.npx_go.data(), 1, kCells);
-  j.array("tabf3_time", r.tabf3_time.data(), 1, kCells);
-  j.array("tabf4_time", r.tabf4_time.data(), 1, kCells);
-  j.array("tabf4_fire", r.tabf4_fire.data(), 1, kCells);
-  j.array("poison", r.poison.data(), 1, kCells);
-  j.array("tabf3_pushka", r.tabf3_pushka.data(), 1, kCells);
-  j.array("ppy", r.ppy.data(), 1, kCells);
+  write(j, r, kRoomFields);
   j.close();
 }
 
-#undef SKV_NUM
-
-// Adding a member to a state struct changes its size: add it to the dump too.
-static_assert(sizeof(Shell) == 36 * sizeof(int32_t), "a Shell member is missing from the dump");
-static_assert(sizeof(ShotSlot) == 8 * sizeof(int32_t), "a ShotSlot member is missing from the dump");
+// Adding a member to a state struct changes its size: add it to its table too.
+static_assert(sizeof(Shell) == std::size(kShellFields) * sizeof(int32_t),
+              "a Shell member is missing from the dump");
+static_assert(sizeof(ShotSlot) == std::size(kShotSlotFields) * sizeof(int32_t),
+              "a ShotSlot member is missing from the dump");
 // The pass's constants are static and are dumped under their names all the same.
 static_assert(sizeof(CellPass) == 3 * sizeof(int32_t), "a CellPass member is missing from the dump");
-static_assert(sizeof(Editor) == 11 * sizeof(int32_t), "an Editor member is missing from the dump");
-static_assert(sizeof(Room) == 22 * sizeof(CellTable), "a Room table is missing from the dump");
-static_assert(sizeof(Hero) == (44 + 4 * 21 + 16 * 8 + 6) * sizeof(int32_t),
+static_assert(sizeof(Editor) == std::size(kEditorFields) * sizeof(int32_t),
+              "an Editor member is missing from the dump");
+static_assert(sizeof(Room) == std::size(kRoomFields) * sizeof(CellTable),
+              "a Room table is missing from the dump");
+static_assert(sizeof(Hero) == (44 + 4 * 21 + kShotSlots * 8 + 6) * sizeof(int32_t),
               "a Hero member is missing from the dump");
 
 }  // namespace
@@ -302,10 +289,10 @@ std::string dumpState(const GameState& s, const char* screen, int64_t frame,
   Json j;
   j.num("frame", frame);
   j.str("screen", screen);
-  shell(j, s.shell);
-  hero(j, s.hero);
-  pass(j, s.pass);
-  editor(j, s.editor);
+  write(j, s.shell, kShellFields);
+  write(j, s.hero, kHeroFields);
+  write(j, s.pass, kPassFields);
+  write(j, s.editor, kEditorFields);
   if (withCells) cells(j, s.room, s.pass);
   j.strings("sounds", sounds);
   return j.done();

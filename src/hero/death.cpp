@@ -25,12 +25,11 @@ constexpr int32_t kLastBoomPicture = 7;
 constexpr int32_t kBoomBeat = 2;  // the delay restarts here: a beat every third frame
 
 // Starts slot `slot` around the hero: x drawn before y, each sum truncated toward zero.
-void startExplosion(GameState& s, plat::Platform& p, int slot) {
+void explodeAroundHero(GameState& s, plat::Platform& p, int slot) {
   Hero& h = s.hero;
-  h.boom[slot] = 1;
-  h.Frame_boom[slot] = 0;
-  h.xboom[slot] = plat::FloatToInt(h.xpos + p.Rnd(15, -15));
-  h.yboom[slot] = plat::FloatToInt(h.ypos + p.Rnd(40, -10));
+  const int32_t x = plat::FloatToInt(h.xpos + p.Rnd(15, -15));
+  const int32_t y = plat::FloatToInt(h.ypos + p.Rnd(40, -10));
+  startExplosion(h, slot, x, y);
 }
 
 }  // namespace
@@ -42,7 +41,7 @@ Flow deathStep(GameState& s, plat::Platform& p) {
   for (const DeathStart& start : kDeathSchedule) {
     if (start.wzriw != h.wzriw) continue;
     if (start.wzriw == 1) p.PlaySound(s.assets.sound18);
-    startExplosion(s, p, start.slot);
+    explodeAroundHero(s, p, start.slot);
     break;
   }
   h.weapon_block = 1;

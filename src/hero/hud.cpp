@@ -11,17 +11,16 @@ namespace {
 
 enum Segment : int32_t { kNone = 0, kRed, kYellow, kGreen };
 
-// Heat gauge colours by weapon 0..5, for x 22 (the weapon's own segment)
-// and the five heat bands at x 38, 54, 70, 86, 102. Yellow marks the highest
-// band the weapon can still fire from, red the bands above it.
-constexpr std::array<std::array<Segment, 6>, 6> kHeatColours = {{
-    {kNone, kRed, kRed, kRed, kRed, kRed},
-    {kGreen, kGreen, kGreen, kGreen, kYellow, kRed},
-    {kGreen, kGreen, kGreen, kYellow, kRed, kRed},
-    {kGreen, kGreen, kGreen, kGreen, kYellow, kRed},
-    {kGreen, kYellow, kRed, kRed, kRed, kRed},
-    {kGreen, kGreen, kYellow, kRed, kRed, kRed},
-}};
+// The heat gauge's segment k (1..5) stands for the heat band whose top is
+// 20 k. Yellow marks the highest band the weapon can still fire from, red
+// the bands above it, green those below; without a weapon every band is red.
+Segment heatColour(int32_t weapon, int32_t k) {
+  if (weapon == 0) return kRed;
+  const int32_t top = 20 * k;
+  const int32_t lastBand = weaponInfo(weapon).lastBand;
+  if (top < lastBand) return kGreen;
+  return top == lastBand ? kYellow : kRed;
+}
 
 // Weapon pickup: tests from the top band down, so one request raises the
 // energy by one band at most.
@@ -129,11 +128,12 @@ void drawHeatGauge(const GameState& s, plat::Platform& p) {
   const Hero& h = s.hero;
   p.DrawImage(s.assets.indikator1, 20, kGaugeY, 0);
   p.DrawText(kHeatLabel, 20, kGaugeLabelY);
-  if (h.weapon < 0 || h.weapon > 5) return;
-  const auto& colours = kHeatColours[h.weapon];
-  if (colours[0] != kNone) p.DrawImage(segmentPicture(s.assets, colours[0]), 22, kGaugeY, 0);
+  if (h.weapon < 0 || h.weapon > int32_t(kWeapons.size())) return;
+  // With a weapon, a green segment of its own at x 22.
+  if (h.weapon != 0) p.DrawImage(segmentPicture(s.assets, kGreen), 22, kGaugeY, 0);
   for (int32_t k = 1; k <= 5; ++k) {
-    if (h.power > 20 * (k - 1)) p.DrawImage(segmentPicture(s.assets, colours[k]), 22 + 16 * k, kGaugeY, 0);
+    if (h.power > 20 * (k - 1))
+      p.DrawImage(segmentPicture(s.assets, heatColour(h.weapon, k)), 22 + 16 * k, kGaugeY, 0);
   }
 }
 
@@ -146,15 +146,18 @@ void drawEnergyGauge(const GameState& s, plat::Platform& p) {
   const Hero& h = s.hero;
   p.DrawImage(s.assets.indikator1, 520, kGaugeY, 0);
   p.DrawText(kEnergyLabel, 520, kGaugeLabelY);
-  auto segment = [&](int32_t k) {
-    p.DrawImage(k == 1 ? s.assets.indikator3 : s.assets.indikator4, 522 + 16 * k, kGaugeY, 0);
+  // Segment k stands for weapon k: steady from the third unit of its band
+  // on, blinking on the first two.
+  auto segment = [&](const WeaponInfo& weapon) {
+    p.DrawImage(s.assets.*weapon.energySegment, 522 + 16 * weapon.number, kGaugeY, 0);
   };
-  for (int32_t k = 1; k <= 5; ++k) {
-    if (h.weapon >= k && h.weapon_energy > 20 * (k - 1) + 2) segment(k);
+  for (const WeaponInfo& weapon : kWeapons) {
+    if (h.weapon >= weapon.number && h.weapon_energy > weapon.energyLow + 1) segment(weapon);
   }
-  for (int32_t k = 1; k <= 5; ++k) {
-    if (h.weapon >= k && h.weapon_energy < 20 * (k - 1) + 3 && h.weapon_indikator > kEnergyBlinkShown)
-      segment(k);
+  for (const WeaponInfo& weapon : kWeapons) {
+    if (h.weapon >= weapon.number && h.weapon_energy < weapon.energyLow + 2 &&
+        h.weapon_indikator > kEnergyBlinkShown)
+      segment(weapon);
   }
 }
 

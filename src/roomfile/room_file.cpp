@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-namespace rooms {
+namespace roomfile {
 
 std::string roomFilePath(int32_t l, int32_t column, int32_t row) {
   return "level" + plat::IntToString(l) + "\\x" + plat::IntToString(column) + "y" + plat::IntToString(row) +
@@ -20,11 +20,11 @@ int32_t openForReading(plat::Platform& p, const std::string& path) {
   if (type == 0) return 0;
   // Present but not readable: treated exactly like a missing file.
   if (type != 1) {
-    std::cerr << "skarvonel: " << path << " is a folder, not a file; treated as missing\n";
+    std::cerr << "warning: " << path << " is a folder, not a file; treated as missing\n";
     return 0;
   }
   const int32_t file = p.ReadFile(path);
-  if (file == 0) std::cerr << "skarvonel: cannot open " << path << " for reading; treated as missing\n";
+  if (file == 0) std::cerr << "warning: cannot open " << path << " for reading; treated as missing\n";
   return file;
 }
 
@@ -50,7 +50,7 @@ bool readRoomFile(plat::Platform& p, const std::string& path, Room& room) {
 bool writeRoomFile(plat::Platform& p, const std::string& path, const Room& room) {
   const int32_t file = p.WriteFile(path);
   if (file == 0) {
-    std::cerr << "skarvonel: cannot write room file " << path << "\n";
+    std::cerr << "warning: cannot write room file " << path << "\n";
     return false;
   }
   for (CellTable Room::*block : kRoomFileBlocks) {
@@ -67,4 +67,4 @@ std::string stateFileText(const CellTable& flags) {
   return text;
 }
 
-}  // namespace rooms
+}  // namespace roomfile

@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "state/room_state.h"
 
-namespace rooms {
+namespace roomfile {
 
 // The room file's eight blocks of 104 lines, in file order: line n holds
 // block (n - 1) / 104 of cell (n - 1) % 104 + 1.
@@ -47,4 +47,4 @@ bool readStateFile(plat::Platform& p, const std::string& path, CellTable& flags)
 // readStateFile reads back, each ended by CR LF as WriteLine ends its lines.
 std::string stateFileText(const CellTable& flags);
 
-}  // namespace rooms
+}  // namespace roomfile

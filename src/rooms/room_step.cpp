@@ -21,10 +21,11 @@ int32_t wrapAdd(int32_t a, int32_t b) { return int32_t(uint32_t(a) + uint32_t(b)
 void readRoom(GameState& s, plat::Platform& p) {
   const Shell& sh = s.shell;
   Room& room = s.room;
-  if (!readRoomFile(p, roomFilePath(sh.l, sh.level_X, sh.level_Y), room)) return;
-  if (!readStateFile(p, stateFilePath(1, sh.level_X, sh.level_Y), room.zatichka)) return;
-  if (!readStateFile(p, stateFilePath(2, sh.level_X, sh.level_Y), room.zatichka2_)) return;
-  readStateFile(p, stateFilePath(3, sh.level_X, sh.level_Y), room.zatichka3_);
+  if (!roomfile::readRoomFile(p, roomfile::roomFilePath(sh.l, sh.level_X, sh.level_Y), room)) return;
+  if (!roomfile::readStateFile(p, roomfile::stateFilePath(1, sh.level_X, sh.level_Y), room.zatichka)) return;
+  if (!roomfile::readStateFile(p, roomfile::stateFilePath(2, sh.level_X, sh.level_Y), room.zatichka2_))
+    return;
+  roomfile::readStateFile(p, roomfile::stateFilePath(3, sh.level_X, sh.level_Y), room.zatichka3_);
 }
 
 // Tiles, objects, then tiles again over taken chips and used-up objects.
@@ -83,8 +84,10 @@ void drawShellsMarkAndOccupants(const GameState& s, plat::Platform& p) {
 void roomStep(GameState& s, plat::Platform& p) {
   const Shell& sh = s.shell;
   // The notes follow the files on disk in every frame, whatever room is in memory.
-  if (p.FileType(roomFilePath(sh.l, sh.level_X, sh.level_Y)) == 0) p.DrawText("net faila", 336, 450);
-  if (p.FileType(stateFilePath(1, sh.level_X, sh.level_Y)) == 0) p.DrawText("net zatichek", 336, 465);
+  if (p.FileType(roomfile::roomFilePath(sh.l, sh.level_X, sh.level_Y)) == 0)
+    p.DrawText("net faila", 336, 450);
+  if (p.FileType(roomfile::stateFilePath(1, sh.level_X, sh.level_Y)) == 0)
+    p.DrawText("net zatichek", 336, 465);
 
   if (s.shell.load == 1) {
     readRoom(s, p);

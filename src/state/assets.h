@@ -1,4 +1,4 @@
-// Handles of every picture and sound, loaded once at start-up.
+// Handles of every picture and sound, loaded once at start-up (src/game).
 // Only tab, tab3 and tab4 are loaded again (by the next-world title).
 #pragma once
 

@@ -1,5 +1,5 @@
 // State of the cell pass: the grid, the collision and monster constants, the
-// cannon fire times and the current cell of a visit. Owned by src/cellpass.
+// cannon fire times and the current cell of a visit. Written by src/cellpass only.
 //
 // Words of the rule names:
 //   a, b        grid: column left edges, row top edges

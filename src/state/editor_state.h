@@ -1,4 +1,4 @@
-// State of the room editor. Owned by src/editor. The overlay switches
+// State of the room editor. Written by src/editor only. The overlay switches
 // (`setka`, `teleport_cifri`) and `editor` itself live in the shell state;
 // the cells the editor shows and changes are the room's stored values.
 //

@@ -24,6 +24,7 @@
 #include "state/hero_state.h"
 #include "state/room_state.h"
 #include "state/shell_state.h"
+#include "state/weapons.h"
 
 struct GameState {
   Assets assets;  // picture and sound handles

@@ -1,6 +1,7 @@
 // State of the hero, its weapons, shot slots, explosions, pickups and the
-// teleport sequence. Owned by src/hero; the cell pass reads and writes the
-// contact flags, pickups, death and teleport members.
+// teleport sequence. Written by src/hero, and besides by the module each
+// group names: the cell pass (contacts, pushes, hits, pickups, teleporters)
+// and src/game (screen edges, room entry, play start, hot keys).
 //
 // Words of the rule names:
 //   prizhok, prijok  jump (`prizhok5` a jump or fall runs, `stop_prijok` feet
@@ -27,7 +28,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 // Parking heights: a hero shot that leaves play is moved above the screen,
 // where no target can reach it (collision tests read positions only).
@@ -51,8 +51,11 @@ constexpr int32_t kHiddenY = -96;
 // contact death, 6..20 the death schedule.
 constexpr int kBoomSlots = 20;
 
-// One flying hero shot. Weapons 1..5 have 5, 3, 5, 1 and 2 slots, launched
-// in turn as a ring.
+// Shot slots of all five weapons together.
+constexpr int kShotSlots = 16;
+
+// One flying hero shot. Each weapon has a ring of them, launched in turn
+// (the weapon table, state/weapons.h, gives each ring's size).
 struct ShotSlot {
   int32_t x = 0, y = 0;  // picture top-left
   int32_t speed = 0;     // pixels per frame, sign = direction
@@ -65,6 +68,11 @@ struct ShotSlot {
 
 struct Hero {
   // ---- position and movement ----
+  // Also written by the cell pass (`xpos`, `ypos` pushed out of walls and
+  // floors, `block_left`, `block_right`, `stop_prijok`, `pr_time` by a head
+  // bump) and src/game (the screen edges wrap `xpos`, `ypos`; play start
+  // places and turns the hero; the head of a pass clears `stop_prijok`; the
+  // hot keys switch `hotba`; `ySinus` is set by play start only).
   int32_t xpos = 0;               // left of the hero picture
   int32_t ypos = 0;               // top of the hero picture; feet at ypos + kFeetY
   int32_t playerRazworot = 0;     // facing: 1 left, 2 right
@@ -91,6 +99,8 @@ struct Hero {
   static constexpr int32_t uskorenie = 0;  // acceleration
 
   // ---- teleport sequence ----
+  // Started by the cell pass (a teleporter or exit: `teleport`, `tabt_y1`,
+  // `tabt_y2`, `end_level`) and by play start in src/game (the arrival).
   int32_t teleport = 0;     // sequence running
   int32_t tele_sprite = 0;  // its step 1..74
   int32_t tabt_y1 = 0;      // target room row
@@ -99,6 +109,9 @@ struct Hero {
   int32_t respaun = 0;      // the sequence is the arrival after play start
 
   // ---- death and explosions (slots 1..20; index 0 unused) ----
+  // `death` is also raised by the cell pass (a deadly contact) and the Enter
+  // hot key (src/game); the cell pass starts explosion slots 1..5 (shot
+  // hits) and 20 (a contact); room entry (src/game) stops them all.
   int32_t death = 0;                        // 1 while the hero is dying
   int32_t death_time = 0;                   // frames of the death so far; it ends on the frame it passes 100
   int32_t wzriw = 0;                        // death schedule clock: 1 on the first frame of a death
@@ -109,17 +122,18 @@ struct Hero {
   int32_t yboom[kBoomSlots + 1] = {};       // picture top-left y
 
   // ---- weapons ----
+  // The weapons step writes these; the cell pass parks shots that hit and
+  // clears their flags; room entry and play start (src/game) park every
+  // shot; play start clears `weapon` and `weapon_energy`; the HUD's pickups
+  // raise the energy.
   int32_t weapon_energy = 0;  // ammunition and level: a shot costs one, every 20 make the next weapon
   int32_t weapon = 0;         // current weapon 0..5 (0: none), from the energy
   int32_t power = 0;          // heat 0..100
   int32_t weapon_block = 0;   // no firing in the next frame
   int32_t weapon1_speed = 0;  // launch speed of every weapon: -9 facing left, 9 facing right
-  // The shot rings of weapons 1..5.
-  ShotSlot w1[5] = {};
-  ShotSlot w2[3] = {};
-  ShotSlot w3[5] = {};
-  ShotSlot w4[1] = {};
-  ShotSlot w5[2] = {};
+  // The shot rings of weapons 1..5, one after another (ringOf in
+  // state/weapons.h gives one weapon's ring).
+  ShotSlot shots[kShotSlots] = {};
   int32_t weapon_go[6] = {};  // ring position of weapon 1..5 (weapon1_go..weapon5_go): slot of the last shot
   int32_t weapon4_pula2 = 0;  // cleared by a weapon-4 launch; belongs to no slot
   // Picture delays of weapons 1, 3 and 4: the slots' picture counters advance
@@ -129,6 +143,9 @@ struct Hero {
   int32_t zadershka_w4 = 0;  // weapon 4
 
   // ---- pickups and HUD ----
+  // `take_chip` and `take_weapon` are raised by the cell pass; `chip` and
+  // `indicator_chip_time` are cleared by a new game and the next-world title
+  // (src/game).
   int32_t chip = 0;                 // chips held (the exit opens above 2)
   int32_t take_chip = 0;            // chip pickups waiting to be handled
   int32_t take_weapon = 0;          // weapon pickups waiting to be handled
@@ -136,18 +153,12 @@ struct Hero {
   int32_t weapon_indikator = 0;     // blink clock of the energy gauge, 1..10
 };
 
-// The shot ring of weapon 1..5 (any other number gives weapon 5's).
-inline std::span<ShotSlot> ringOf(Hero& h, int weapon) {
-  switch (weapon) {
-    case 1:
-      return h.w1;
-    case 2:
-      return h.w2;
-    case 3:
-      return h.w3;
-    case 4:
-      return h.w4;
-    default:
-      return h.w5;
-  }
+// Starts explosion slot 1..20 at picture (x, y) from its first picture; a
+// slot that still runs starts again at the new place. Shot hits, contact
+// deaths and the death schedule all start their explosions here.
+inline void startExplosion(Hero& h, int slot, int32_t x, int32_t y) {
+  h.boom[slot] = 1;
+  h.Frame_boom[slot] = 0;
+  h.xboom[slot] = x;
+  h.yboom[slot] = y;
 }

@@ -1,7 +1,8 @@
 // The room in memory: the 104 cells of the current room as cell-indexed
 // tables. Index 1..104 is the cell number (row by row from the top left);
-// index 0 is unused. Owned by src/rooms; the cell pass and the editor read
-// and write the same tables.
+// index 0 is unused. Every group says who writes it: the room read on entry
+// (src/rooms, through src/roomfile), the cell pass, the room-entry resets
+// and play start (src/game), and the editor.
 //
 // Words of the rule names:
 //   tab        a layer and its sheet: `tabf` tiles, `tabf3` objects, `tabf4`
@@ -38,6 +39,11 @@ constexpr int32_t kShellParked = 700;           // shell offset `ppy` of a parke
 
 struct Room {
   // ---- stored values: the room file's eight blocks, in file order ----
+  // Read from the room file on room entry (src/rooms) and by the editor's
+  // open and load; painted and numbered by the editor. In play the cell pass
+  // writes back the object and occupant kinds, step and delay of its visits
+  // (its monster set-up turns walkers), the room step clears the occupant of
+  // a gone occupant, and play start (src/game) sets every occupant step.
   CellTable tabf{};         // tile layer (frame of `tab`)
   CellTable tabf3{};        // object layer (frame of `tab3`, object kind)
   CellTable tabf4{};        // occupant layer (frame of `tab4`, occupant kind; 0 none)
@@ -48,11 +54,16 @@ struct Room {
   CellTable tabf4_time2{};  // occupant delay, frames
 
   // ---- state flags, one per room state file (0 or 1) ----
+  // Read from the state files on room entry (src/rooms) and by the editor
+  // when it closes in another room; set by the cell pass (hits, pickups).
   CellTable zatichka{};    // object used up
   CellTable zatichka2_{};  // chip taken
   CellTable zatichka3_{};  // occupant gone
 
   // ---- live values, kept by the cell pass ----
+  // Written by the cell pass's visits, counters and monster set-up; the
+  // room-entry resets (src/game) clear the offsets, behaviour counters,
+  // bullets and shells (and the world-1 cell timers).
   CellTable nx{};            // occupant offset
   CellTable npx{};           // bullet x
   CellTable npy{};           // bullet y

@@ -15,7 +15,7 @@ TEST(CellPassInPlay, ArrivalLandsTakesTheChipAndWalksIntoAWall) {
   for (int col = 1; col <= kCols; ++col) room.tabf[cellAt(col, 7)] = 0;  // floor, top at y 336
   room.tabf[cellAt(8, 6)] = 0;                                           // wall, left edge at x 336
   room.tabf3[cellAt(4, 6)] = 7;                                          // a chip where the hero arrives
-  ASSERT_TRUE(rooms::writeRoomFile(h.p(), rooms::roomFilePath(0, 1, 1), room));
+  ASSERT_TRUE(roomfile::writeRoomFile(h.p(), roomfile::roomFilePath(0, 1, 1), room));
 
   h.runTo(100);
   h.stepOnce();  // play start, on to the title

@@ -41,14 +41,14 @@ void EditorRig::click(int64_t f, int button) {
 
 std::vector<int32_t> storedValues(const Room& room) {
   std::vector<int32_t> out;
-  for (CellTable Room::*block : rooms::kRoomFileBlocks)
+  for (CellTable Room::*block : roomfile::kRoomFileBlocks)
     for (int c = 1; c <= kCells; ++c) out.push_back((room.*block)[c]);
   return out;
 }
 
 void setStoredValues(Room& room, const std::vector<int32_t>& values) {
   size_t k = 0;
-  for (CellTable Room::*block : rooms::kRoomFileBlocks)
+  for (CellTable Room::*block : roomfile::kRoomFileBlocks)
     for (int c = 1; c <= kCells; ++c) (room.*block)[c] = values.at(k++);
 }
 

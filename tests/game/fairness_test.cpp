@@ -203,7 +203,7 @@ std::string runBranch(const Case& c) {
     return "came back in " + placed;
   plat::Platform reader(std::make_unique<plat::HeadlessBackend>(), c.dir->path());
   Room fromFile{};
-  if (!rooms::readRoomFile(reader, rooms::roomFilePath(at.l, at.old_level_X, at.old_level_Y), fromFile))
+  if (!roomfile::readRoomFile(reader, roomfile::roomFilePath(at.l, at.old_level_X, at.old_level_Y), fromFile))
     return "the checkpoint room's file cannot be read";
   if (const std::string differ = cellsDiffer(s.room, fromFile); !differ.empty())
     return "came back with other " + differ + " than the checkpoint room's file";

@@ -301,7 +301,7 @@ TEST(RoomChanges, AllFourKeysApplyOnlyDAndWriteTheLeftRoomOnce) {
   // Room entry resets: live values parked, shots and explosions reset.
   EXPECT_EQ(s->room.npx[50], kBulletParkedX);
   EXPECT_EQ(s->room.ppy[50], kShellParked);
-  EXPECT_EQ(s->hero.w5[1].y, kShotParkY);
+  EXPECT_EQ(ringOf(s->hero, 5)[1].y, kShotParkY);
 }
 
 TEST(RoomChanges, WorldOneRowTimersAndUnwritableStateFolderWarns) {

@@ -25,7 +25,7 @@ std::string flagText(int setCell = 0) {
 
 struct StateFile {
   int set, x, y;
-  std::string path() const { return rooms::stateFilePath(set, x, y); }
+  std::string path() const { return roomfile::stateFilePath(set, x, y); }
   std::string file() const {
     static const char* dirs[] = {"", "level_zatichki/", "level_zatichki2/", "level_zatichki3/"};
     return dirs[set] + ("x" + std::to_string(x) + "y" + std::to_string(y) + ".txt");
@@ -53,7 +53,7 @@ void newGame(runner::HeadlessRun& run) {
 // the game would count the file as missing.
 bool gameReads(plat::Platform& p, const StateFile& r, CellTable& flags) {
   flags.fill(-1);
-  return p.FileType(r.path()) == 1 && rooms::readStateFile(p, r.path(), flags);
+  return p.FileType(r.path()) == 1 && roomfile::readStateFile(p, r.path(), flags);
 }
 
 // Every file of a set for columns and rows 1 to 25 reads 104 zeros in the game.

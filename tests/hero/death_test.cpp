@@ -123,7 +123,7 @@ TEST(Death, DeathBelowTheCheckpointRoomsFloorLineComesBackInThatRoomsOwnCells) {
     CellTable chips{};
     chips[10 + x] = 1;
     for (int set = 1; set <= 3; ++set)
-      w.p().WriteFilesLater({rooms::stateFilePath(set, x, 1)}, rooms::stateFileText(chips));
+      w.p().WriteFilesLater({roomfile::stateFilePath(set, x, 1)}, roomfile::stateFileText(chips));
   }
   w.p().finishLaterWrites();
 
@@ -146,7 +146,7 @@ TEST(Death, DeathBelowTheCheckpointRoomsFloorLineComesBackInThatRoomsOwnCells) {
 
   ASSERT_EQ(game::step(w.s(), w.p(), game::Screen::PlayStart), game::Screen::Game);
   Room fromFile{};
-  ASSERT_TRUE(rooms::readRoomFile(w.p(), rooms::roomFilePath(0, 1, 1), fromFile));
+  ASSERT_TRUE(roomfile::readRoomFile(w.p(), roomfile::roomFilePath(0, 1, 1), fromFile));
   for (int step = 27; step <= 74; ++step) {
     SCOPED_TRACE("arrival step " + std::to_string(step));
     ASSERT_EQ(w.pass(), game::Screen::Game);
@@ -165,7 +165,7 @@ TEST(Death, DeathBelowTheCheckpointRoomsFloorLineComesBackInThatRoomsOwnCells) {
 
   w.p().finishLaterWrites();
   const std::map<std::string, std::string> after = stateFiles(w.file(""));
-  const std::string zeros = rooms::stateFileText(CellTable{});
+  const std::string zeros = roomfile::stateFileText(CellTable{});
   for (const auto& [path, text] : after) {
     const auto was = before.find(path);
     const bool unchanged = was != before.end() && was->second == text;

@@ -24,7 +24,7 @@ HeroWorld::HeroWorld() {
 }
 
 void HeroWorld::writeRoom(int x, int y, const Room& room, int l) {
-  rooms::writeRoomFile(p(), rooms::roomFilePath(l, x, y), room);
+  roomfile::writeRoomFile(p(), roomfile::roomFilePath(l, x, y), room);
 }
 
 void HeroWorld::enter(int x, int y) {

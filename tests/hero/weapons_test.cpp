@@ -229,15 +229,15 @@ TEST_F(Armed, WeaponOneShotFliesThirtyOneFramesThenIsParked) {
   int alive = 0;
   for (int k = 0; k < 40; ++k) {
     step();
-    if (hero().w1[0].go == 1) ++alive;
+    if (ringOf(hero(), 1)[0].go == 1) ++alive;
     if (k == 30) {
-      EXPECT_EQ(hero().w1[0].go, 0);
-      EXPECT_EQ(hero().w1[0].x, 342 + 31 * 9) << "x stays where its last move put it";
-      EXPECT_EQ(hero().w1[0].y, kShotParkY);
-      EXPECT_EQ(hero().w1[0].scet, 0);
+      EXPECT_EQ(ringOf(hero(), 1)[0].go, 0);
+      EXPECT_EQ(ringOf(hero(), 1)[0].x, 342 + 31 * 9) << "x stays where its last move put it";
+      EXPECT_EQ(ringOf(hero(), 1)[0].y, kShotParkY);
+      EXPECT_EQ(ringOf(hero(), 1)[0].scet, 0);
     }
-    if (hero().w1[0].go == 1) {
-      EXPECT_LE(hero().w1[0].frame, 6) << "no picture above 6";
+    if (ringOf(hero(), 1)[0].go == 1) {
+      EXPECT_LE(ringOf(hero(), 1)[0].frame, 6) << "no picture above 6";
     }
   }
   EXPECT_EQ(alive, 30) << "the 31st step ends it after its last draw";
@@ -314,7 +314,7 @@ TEST(WeaponsPlay, FiveShotsFromColdThenBlockedUntilSlotAEnds) {
   }
   EXPECT_EQ(h.weapon_energy, 5);
   for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ(h.w1[k].x, 142 + 9 * (5 - k)) << "one launch per press: slot " << k;
+    EXPECT_EQ(ringOf(h, 1)[k].x, 142 + 9 * (5 - k)) << "one launch per press: slot " << k;
   }
   EXPECT_EQ(h.weapon_block, 1);
   w.p().Cls();
@@ -331,7 +331,7 @@ TEST(WeaponsPlay, FiveShotsFromColdThenBlockedUntilSlotAEnds) {
   // after that asks Space again.
   EXPECT_EQ(passes, 31 - 5 + 1);
   EXPECT_EQ(h.weapon_go[1], 1) << "the ring wrapped to slot a";
-  EXPECT_EQ(h.w1[0].go, 1);
+  EXPECT_EQ(ringOf(h, 1)[0].go, 1);
   EXPECT_EQ(h.weapon_energy, 4);
 }
 
@@ -366,18 +366,18 @@ TEST(WeaponsPlay, WeaponFourPassesThroughWalkersAndStopsAtTheFirstWall) {
   int32_t parkedAtX = 0;
   int passes = 0;
   bool pressed = false;
-  while (h.w4[0].goR == 1 && passes < 100) {
+  while (ringOf(h, 4)[0].goR == 1 && passes < 100) {
     const std::pair<int32_t, int32_t> before{h.xboom[5], h.yboom[5]};
     w.pass();
     ++passes;
     if (std::pair<int32_t, int32_t>{h.xboom[5], h.yboom[5]} != before)
       booms.push_back({h.xboom[5], h.yboom[5]});
-    if (parkedAtX == 0 && h.w4[0].y == kShotParkY) {
-      parkedAtX = h.w4[0].x;
+    if (parkedAtX == 0 && ringOf(h, 4)[0].y == kShotParkY) {
+      parkedAtX = ringOf(h, 4)[0].x;
       w.tap(Space);  // made while the shot flies out of sight
       pressed = true;
     }
-    if (h.w4[0].goR == 1) {
+    if (ringOf(h, 4)[0].goR == 1) {
       EXPECT_EQ(h.weapon_block, 1);
     }
   }
@@ -395,14 +395,14 @@ TEST(WeaponsPlay, WeaponFourPassesThroughWalkersAndStopsAtTheFirstWall) {
   EXPECT_EQ(booms[3], std::make_pair(hitX - 10, kOnFloor8 + 40 - 20)) << "the wall's explosion";
   EXPECT_GT(hitX, 432 - 34);
   EXPECT_LT(hitX, 480) << "stopped by the first wall";
-  EXPECT_GT(h.w4[0].x, 640);
+  EXPECT_GT(ringOf(h, 4)[0].x, 640);
   EXPECT_EQ(h.weapon_go[4], 0) << "the ring is reset";
   EXPECT_EQ(w.soundCount("sound_weapon4"), 1);
 
   // The press made meanwhile fires as soon as the heat allows.
   for (int k = 0; k < 80 && w.soundCount("sound_weapon4") == 1; ++k) w.pass();
   EXPECT_EQ(w.soundCount("sound_weapon4"), 2);
-  EXPECT_EQ(h.w4[0].goR, 1);
+  EXPECT_EQ(ringOf(h, 4)[0].goR, 1);
 }
 
 }  // namespace

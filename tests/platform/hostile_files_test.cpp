@@ -97,11 +97,11 @@ TEST(HostileFiles, PipesAndDevicesCountAsMissingWithoutBlocking) {
   plat::Platform& p = *rig.p;
   Room room{};
   room.tabf[1] = 77;
-  EXPECT_FALSE(rooms::readRoomFile(p, "level0\\x1y1.txt", room));
-  EXPECT_FALSE(rooms::readRoomFile(p, "zero.txt", room));
+  EXPECT_FALSE(roomfile::readRoomFile(p, "level0\\x1y1.txt", room));
+  EXPECT_FALSE(roomfile::readRoomFile(p, "zero.txt", room));
   EXPECT_EQ(room.tabf[1], 77) << "nothing of the room was read";
   CellTable flags{};
-  EXPECT_FALSE(rooms::readStateFile(p, "level_zatichki\\x1y1.txt", flags));
+  EXPECT_FALSE(roomfile::readStateFile(p, "level_zatichki\\x1y1.txt", flags));
   // The save file: there (so F3 does not end the program) but unreadable.
   EXPECT_EQ(p.FileType("save\\sk.txt"), 1);
   EXPECT_EQ(p.ReadFile("save\\sk.txt"), 0);
@@ -196,7 +196,7 @@ TEST(HostileFiles, AHugeLineIsReadToItsEndButKeptShort) {
   for (int i = 2; i <= 832; ++i) file += "3\r\n";
   writeWholeFile(rig.dir.file("level0/x1y1.txt"), file);
   Room room{};
-  ASSERT_TRUE(rooms::readRoomFile(*rig.p, "level0\\x1y1.txt", room));
+  ASSERT_TRUE(roomfile::readRoomFile(*rig.p, "level0\\x1y1.txt", room));
   EXPECT_EQ(room.tabf[1], 12);
   EXPECT_EQ(room.tabf[2], 3);
   EXPECT_EQ(room.tabf4_time2[104], 3);

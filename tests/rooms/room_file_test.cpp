@@ -57,17 +57,17 @@ TEST(RoomFilePath, NamesWorldColumnAndRowWithSigns) {
       {1, 0, 25, "level1\\x0y25.txt", "level_zatichki2\\x0y25.txt"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(rooms::roomFilePath(c.l, c.x, c.y), c.room);
-    EXPECT_EQ(rooms::stateFilePath(2, c.x, c.y), c.state2);
+    EXPECT_EQ(roomfile::roomFilePath(c.l, c.x, c.y), c.room);
+    EXPECT_EQ(roomfile::stateFilePath(2, c.x, c.y), c.state2);
   }
-  EXPECT_EQ(rooms::stateFilePath(1, 4, 5), "level_zatichki\\x4y5.txt");
-  EXPECT_EQ(rooms::stateFilePath(3, 4, 5), "level_zatichki3\\x4y5.txt");
+  EXPECT_EQ(roomfile::stateFilePath(1, 4, 5), "level_zatichki\\x4y5.txt");
+  EXPECT_EQ(roomfile::stateFilePath(3, 4, 5), "level_zatichki3\\x4y5.txt");
 }
 
 TEST(RoomFile, WritesEveryValueInFileOrderAndReadsItBack) {
   RoomRig r;
   const Room written = patternedRoom();
-  ASSERT_TRUE(rooms::writeRoomFile(r.p(), "level0\\x-1y2.txt", written));
+  ASSERT_TRUE(roomfile::writeRoomFile(r.p(), "level0\\x-1y2.txt", written));
 
   const std::vector<std::string> lines = splitCrLf(testsupport::readWholeFile(r.file("level0/x-1y2.txt")));
   ASSERT_EQ(lines.size(), 832u);
@@ -87,7 +87,7 @@ TEST(RoomFile, WritesEveryValueInFileOrderAndReadsItBack) {
   expected.zatichka.fill(1);
   expected.npx.fill(kBulletParkedX);
   for (CellTable Room::*block : kFileOrder) (read.*block)[0] = (expected.*block)[0] = 0;
-  ASSERT_TRUE(rooms::readRoomFile(r.p(), "level0\\x-1y2.txt", read));
+  ASSERT_TRUE(roomfile::readRoomFile(r.p(), "level0\\x-1y2.txt", read));
   EXPECT_TRUE(sameRoom(read, expected));
 }
 
@@ -122,7 +122,7 @@ TEST(RoomFile, ReadsLineEndsShortLongAndOddFilesAlike) {
     roomtest::writeLines(r, "level0/x1y1.txt", c.lines, c.eol);
     Room room;
     roomtest::fillStored(room, 99);  // the previous room: every value must be replaced
-    ASSERT_TRUE(rooms::readRoomFile(r.p(), "level0\\x1y1.txt", room));
+    ASSERT_TRUE(roomfile::readRoomFile(r.p(), "level0\\x1y1.txt", room));
     for (int n = 1; n <= 832; ++n) {
       const int32_t want = n <= int(c.expect.size()) ? c.expect[n - 1] : 0;
       ASSERT_EQ((room.*kFileOrder[(n - 1) / 104])[(n - 1) % 104 + 1], want) << "line " << n;
@@ -146,7 +146,7 @@ TEST(RoomFile, MissingOrUnreadablePathLeavesTheRoomAlone) {
     }
     const Room before = patternedRoom();
     Room room = before;
-    EXPECT_FALSE(rooms::readRoomFile(r.p(), "level0\\x1y1.txt", room));
+    EXPECT_FALSE(roomfile::readRoomFile(r.p(), "level0\\x1y1.txt", room));
     EXPECT_TRUE(sameRoom(room, before));
   }
 }
@@ -155,11 +155,11 @@ TEST(RoomFile, WriteReplacesAWholeFileAndFailsCleanlyWithoutItsFolder) {
   RoomRig r;
   std::vector<std::string> old(900, "7");
   roomtest::writeLines(r, "level0/x1y1.txt", old);
-  ASSERT_TRUE(rooms::writeRoomFile(r.p(), "level0\\x1y1.txt", Room{}));
+  ASSERT_TRUE(roomfile::writeRoomFile(r.p(), "level0\\x1y1.txt", Room{}));
   const std::vector<std::string> lines = splitCrLf(testsupport::readWholeFile(r.file("level0/x1y1.txt")));
   EXPECT_EQ(lines, std::vector<std::string>(832, "0"));
 
-  EXPECT_FALSE(rooms::writeRoomFile(r.p(), "level5\\x1y1.txt", Room{}));
+  EXPECT_FALSE(roomfile::writeRoomFile(r.p(), "level5\\x1y1.txt", Room{}));
   EXPECT_FALSE(std::filesystem::exists(r.file("level5")));
 }
 

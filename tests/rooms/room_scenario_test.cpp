@@ -34,7 +34,7 @@ void keyPass(GameHarness& h, int code) {
 
 Room readRoom(GameHarness& h, int32_t l, int32_t x, int32_t y) {
   Room room;
-  EXPECT_TRUE(rooms::readRoomFile(h.p(), rooms::roomFilePath(l, x, y), room)) << x << "," << y;
+  EXPECT_TRUE(roomfile::readRoomFile(h.p(), roomfile::roomFilePath(l, x, y), room)) << x << "," << y;
   return room;
 }
 
@@ -107,7 +107,7 @@ TEST(RoomScenario, RoomWithoutAFileKeepsThePreviousCells) {
   Room other;
   other.tabf.fill(30);
   other.tabf[0] = 0;  // index 0 is no cell and never read
-  ASSERT_TRUE(rooms::writeRoomFile(h.p(), "level0\\x2y1.txt", other));
+  ASSERT_TRUE(roomfile::writeRoomFile(h.p(), "level0\\x2y1.txt", other));
   h.stepOnce();
   EXPECT_EQ(h.s->room.tabf, before.tabf);
 

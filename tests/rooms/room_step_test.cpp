@@ -33,7 +33,7 @@ TEST(RoomNotes, ShowWhileTheRoomFileOrFirstStateFileIsMissing) {
     RoomRig r;
     roomtest::loadColourSheets(r);
     if (c.roomFile) {
-      ASSERT_TRUE(rooms::writeRoomFile(r.p(), "level0\\x1y1.txt", Room{}));
+      ASSERT_TRUE(roomfile::writeRoomFile(r.p(), "level0\\x1y1.txt", Room{}));
     }
     if (c.state1) roomtest::writeLines(r, "level_zatichki/x1y1.txt", {"0"});
     if (c.state2) roomtest::writeLines(r, "level_zatichki2/x1y1.txt", {"0"});
@@ -77,7 +77,7 @@ TEST(RoomRead, StopsAtTheFirstMissingFile) {
       if (i == 0) {
         Room fresh;
         roomtest::fillStored(fresh, 5);
-        ASSERT_TRUE(rooms::writeRoomFile(r.p(), "level0\\x1y1.txt", fresh));
+        ASSERT_TRUE(roomfile::writeRoomFile(r.p(), "level0\\x1y1.txt", fresh));
       } else {
         roomtest::writeLines(r, paths[i], std::vector<std::string>(104, std::to_string(2 + i)));
       }
@@ -106,7 +106,7 @@ TEST(RoomRead, HappensOnlyWhenAskedAndOnlyOnce) {
   roomtest::loadColourSheets(r);
   Room fresh;
   roomtest::fillStored(fresh, 5);
-  ASSERT_TRUE(rooms::writeRoomFile(r.p(), "level0\\x1y1.txt", fresh));
+  ASSERT_TRUE(roomfile::writeRoomFile(r.p(), "level0\\x1y1.txt", fresh));
 
   r.s->room.tabf.fill(77);
   rooms::roomStep(*r.s, r.p());  // load 0: no read
@@ -131,7 +131,7 @@ TEST(RoomRead, EntryFrameShowsTheStateFilesFlags) {
   fresh.tabf3.fill(9);
   fresh.tabf4[kCell] = 27;
   fresh.tabf4[kCell + 1] = 27;
-  ASSERT_TRUE(rooms::writeRoomFile(r.p(), "level0\\x1y1.txt", fresh));
+  ASSERT_TRUE(roomfile::writeRoomFile(r.p(), "level0\\x1y1.txt", fresh));
   std::vector<std::string> used(104, "0"), chips(104, "0"), gone(104, "0");
   used[kCell - 1] = "1";
   chips[kCell] = "1";

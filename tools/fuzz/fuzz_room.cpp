@@ -11,6 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::writeInput("level0/x1y1.txt", data, size);
   plat::Platform p(std::make_unique<plat::HeadlessBackend>(), fuzz::scratchDir());
   auto room = std::make_unique<Room>();
-  rooms::readRoomFile(p, "level0\\x1y1.txt", *room);
+  roomfile::readRoomFile(p, "level0\\x1y1.txt", *room);
   return 0;
 }

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::writeInput("save/sk.txt", data, size);
   plat::Platform p(std::make_unique<plat::HeadlessBackend>(), fuzz::scratchDir());
   CellTable flags{};
-  rooms::readStateFile(p, "level_zatichki\\x1y1.txt", flags);
+  roomfile::readStateFile(p, "level_zatichki\\x1y1.txt", flags);
   // The save file: four numbers.
   const int32_t file = p.ReadFile("save\\sk.txt");
   if (file != 0) {

@@ -89,7 +89,7 @@ int valueOf(int layer, char ch) {
 // over the current folder.
 bool readRoom(const std::string& path, Room& room) {
   plat::Platform p(std::make_unique<plat::HeadlessBackend>());
-  if (!rooms::readRoomFile(p, path, room)) {
+  if (!roomfile::readRoomFile(p, path, room)) {
     std::cerr << path << ": cannot read the room file\n";
     return false;
   }
@@ -191,7 +191,7 @@ bool buildRoom(const std::string& path, Room& room) {
 
 bool writeRoom(const std::string& path, const Room& room) {
   plat::Platform p(std::make_unique<plat::HeadlessBackend>());
-  if (!rooms::writeRoomFile(p, path, room)) {
+  if (!roomfile::writeRoomFile(p, path, room)) {
     std::cerr << path << ": cannot write the room file\n";
     return false;
   }

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // its 832 values in file order.
 struct RoomFile {
   std::string path;
-  std::array<int32_t, rooms::kRoomFileLines> values{};
+  std::array<int32_t, roomfile::kRoomFileLines> values{};
 };
 
 // Whether `rel` reads "level<n>/x<n>y<n>.txt" (numbers may be negative).
@@ -52,14 +52,14 @@ bool readRooms(const std::string& worldsDir, std::vector<RoomFile>& out, std::st
     const std::string rel = fs::relative(e.path(), worldsDir).generic_string();
     if (!e.is_regular_file() || !isRoomName(rel)) continue;
     Room room{};
-    if (!rooms::readRoomFile(p, e.path().string(), room)) {
+    if (!roomfile::readRoomFile(p, e.path().string(), room)) {
       error = e.path().string() + ": cannot read the room file";
       return false;
     }
     RoomFile f;
     f.path = rel;
     size_t k = 0;
-    for (CellTable Room::*block : rooms::kRoomFileBlocks)
+    for (CellTable Room::*block : roomfile::kRoomFileBlocks)
       for (int c = 1; c <= kCells; ++c) f.values[k++] = (room.*block)[c];
     out.push_back(std::move(f));
   }
