@@ -404,9 +404,7 @@ TEST(HostileFiles, StartUpSweepsTheTemporariesOfKilledWrites) {
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0].rfind("x1y1.txt.skvtmp-", 0), 0u) << left[0];
 
-  // Temporaries of earlier versions, and files that only look alike.
-  for (const char* name : {"save/sk.txt.tmp-4242-7", "level0/x2y2.txt.tmp-1-1"})
-    writeWholeFile(rig.dir.file(name), "0\r\n");
+  // Files that only look alike (more in the test below).
   for (const char* name : {"save/notes.tmp-a-1", "save/sk.txt.skvtmp-ab", "level0/x3y3.txt"}) {
     writeWholeFile(rig.dir.file(name), "keep\r\n");
   }
@@ -418,12 +416,63 @@ TEST(HostileFiles, StartUpSweepsTheTemporariesOfKilledWrites) {
   game::startUp(s, *rig.p);
   EXPECT_TRUE(namesIn(rig.dir.file("level_zatichki")).empty());
   EXPECT_EQ(namesIn(rig.dir.file("save")), (std::vector<std::string>{"notes.tmp-a-1", "sk.txt.skvtmp-ab"}));
-  EXPECT_FALSE(fs::exists(rig.dir.file("level0/x2y2.txt.tmp-1-1")));
   EXPECT_TRUE(fs::exists(rig.dir.file("level0/x3y3.txt")));
   EXPECT_EQ(namesIn(rig.dir.file("level_zatichki2")).size(), 1u);
   rig.p->WriteLine(live, "5");
   rig.p->CloseFile(live);
   EXPECT_EQ(namesIn(rig.dir.file("level_zatichki2")), std::vector<std::string>{"x5y5.txt"});
+}
+
+// The sweep takes only what WriteFile leaves beside a file the game writes,
+// in the folder the game writes it to, and names each file it removes. A
+// player's files of the same look stay, and so do the ".tmp-<pid>-<n>"
+// names of earlier builds, which no rule can tell from a player's file.
+TEST(HostileFiles, StartUpRemovesOnlyTheGamesOwnTemporaries) {
+  HeadlessRig rig(true);
+  struct Case {
+    const char* path;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"level0/x1y1.txt.skvtmp-Ab12Cd", true},
+      {"level12/x-3y40.txt.skvtmp-zzzzzz", true},
+      {"level_zatichki3/x7y2.txt.skvtmp-000000", true},
+      {"save/sk.txt.skvtmp-QwErTy", true},
+      {"level0/x1y1.txt.tmp-2024-12", false},
+      {"notes.tmp-1-1", false},
+      {"photos/photo.skvtmp-holday", false},
+      {"save/notes.txt.skvtmp-abc123", false},
+      {"x1y1.txt.skvtmp-abc123", false},
+      {"level_zatichki/readme.txt.skvtmp-abc123", false},
+      {"levelx/x1y1.txt.skvtmp-abc123", false},
+      {"level0/x01y1.txt.skvtmp-abc123", false},
+      {"level0/x-0y1.txt.skvtmp-abc123", false},
+      {"level0/x1y1.txt.skvtmp-abc12", false},
+      {"level0/x1y1.txt.skvtmp-abc12!", false},
+      {"level0/x1y1.txt.skvtmp-abc1234", false},
+      {"level0/sub/x1y1.txt.skvtmp-abc123", false},
+  };
+  for (const Case& c : cases) {
+    fs::create_directories(fs::path(rig.dir.file(c.path)).parent_path());
+    writeWholeFile(rig.dir.file(c.path), "7\r\n");
+  }
+  GameState s{};
+  testing::internal::CaptureStderr();
+  game::startUp(s, *rig.p);
+  const std::string err = testing::internal::GetCapturedStderr();
+  size_t removed = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(fs::exists(rig.dir.file(c.path)), !c.removed);
+    // "note: removed <game folder>/<path>, left by ..."
+    EXPECT_EQ(err.find("/" + std::string(c.path) + ",") != std::string::npos, c.removed) << err;
+    removed += c.removed ? 1 : 0;
+  }
+  size_t lines = 0;
+  for (size_t at = err.find("note: removed "); at != std::string::npos;
+       at = err.find("note: removed ", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, removed) << err;
 }
 
 TEST(HostileFiles, TemporaryNamesAreUnpredictable) {
