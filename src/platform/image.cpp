@@ -115,9 +115,9 @@ bool fitsItsPixels(PngJob* job) {
 
 // Decodes job->file into job->pixels as 8-bit RGBA. No gamma is applied:
 // the samples are taken as the file stores them, so of the chunks besides
-// the pixels only the palette and tRNS are read; every other one (text,
-// colour profiles, suggested palettes, unknown chunks) is skipped unread, never
-// kept or inflated.
+// the pixels only the palette and tRNS are read; libpng passes over every
+// other one (text, colour profiles, suggested palettes, unknown chunks) in
+// small pieces, checking its CRC, and never keeps or inflates it.
 bool readPng(PngJob* job) {
   if (!fitsItsPixels(job)) return false;
   if (setjmp(png_jmpbuf(job->png))) return false;

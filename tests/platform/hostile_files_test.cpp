@@ -276,7 +276,7 @@ TEST(HostileFiles, PicturesFullOfTextCostNeitherMemoryNorLoads) {
   const std::string pixels = plain.substr(33, plain.size() - 45);  // the IDAT chunks
   const std::string end = plain.substr(plain.size() - 12);         // IEND
 
-  // 7.9 MB of text in under 8 KB each: the loader kept every inflated one.
+  // 7.9 MB of text in under 8 KB each, which libpng by default inflates and keeps.
   const std::string inflated(7900000, 'a');
   const std::string ztxt = pngChunk("zTXt", std::string("Comment\0\0", 9) + deflated(inflated));
   const std::string itxt =
