@@ -236,7 +236,7 @@ LoadOutcome loadInChild(const std::string& dir, const std::string& plain, const 
     close(fds[0]);
     LoadOutcome got;
     plat::Platform p(std::make_unique<plat::HeadlessBackend>(), dir);
-    const plat::Image* reference = p.image(p.LoadImage(plain));
+    const int32_t plainHandle = p.LoadImage(plain);
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
     testing::internal::CaptureStderr();
@@ -244,6 +244,7 @@ LoadOutcome loadInChild(const std::string& dir, const std::string& plain, const 
     const std::string err = testing::internal::GetCapturedStderr();
     getrusage(RUSAGE_SELF, &after);
     got.growthKiB = after.ru_maxrss - before.ru_maxrss;
+    const plat::Image* reference = p.image(plainHandle);  // after the load, which may move the images
     const plat::Image* loaded = p.image(got.handle);
     got.samePixels =
         reference && loaded && loaded->rgb565 == reference->rgb565 && loaded->solid == reference->solid;
