@@ -1,11 +1,13 @@
 // Start-up: every sound and picture loaded into its handle, the start values.
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/asset_manifest.h"
 #include "game/game.h"
 #include "game/shell_steps.h"
+#include "roomfile/room_file.h"
 
 namespace game {
 
@@ -72,6 +74,15 @@ constexpr PictureEntry kPictures[] = {
     {&Assets::krestik, assets::pic::qdsave},
 };
 
+// The files the game writes: room files (the editor), room state files and
+// the save file. The start-up sweep removes temporaries beside these only.
+bool isWrittenByTheGame(std::string_view folder, std::string_view name) {
+  const std::string_view save = kSaveFile;  // "<folder>\\<name>"
+  const size_t split = save.find('\\');
+  if (folder == save.substr(0, split) && name == save.substr(split + 1)) return true;
+  return roomfile::isRoomOrStateFile(folder, name);
+}
+
 }  // namespace
 
 // Every hero picture the game draws is in the manifest, and fits the handles.
@@ -108,7 +119,7 @@ Screen startUp(GameState& s, plat::Platform& p) {
   p.Graphics(sh.width, sh.height, sh.depth, 60, 0);
   p.HideMouse();
   // Temporaries left behind by writes killed part-way in an earlier run.
-  p.sweepTemporaries();
+  p.sweepTemporaries(isWrittenByTheGame);
 
   Assets& a = s.assets;
   for (const SoundEntry& e : kSounds) a.*e.handle = p.LoadSound(e.path, 0);

@@ -104,26 +104,25 @@ void skipRestOfLine(std::FILE* stream) {
   }
 }
 
-// Names the game's writes leave behind when killed part-way: ours, and the
-// "<target>.tmp-<pid>-<counter>" of earlier versions.
-bool isTemporaryName(std::string_view name) {
-  const size_t mark = name.rfind(kTempMark);
-  if (mark != std::string_view::npos && mark > 0 && name.size() == mark + kTempMark.size() + kTempRandom) {
-    return true;
+// The target a temporary of a write stands beside: the name without
+// ".skvtmp-" and mkstemp's six letters or digits at its end; empty when
+// `name` is no such temporary.
+std::string_view targetOfTemporary(std::string_view name) {
+  const size_t suffix = kTempMark.size() + kTempRandom;
+  if (name.size() <= suffix || name.substr(name.size() - suffix, kTempMark.size()) != kTempMark) return {};
+  for (const char c : name.substr(name.size() - kTempRandom)) {
+    const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!letterOrDigit) return {};
   }
-  const size_t old = name.rfind(".tmp-");
-  if (old == std::string_view::npos || old == 0) return false;
-  const std::string_view tail = name.substr(old + 5);
-  const size_t dash = tail.find('-');
-  if (dash == 0 || dash == std::string_view::npos || dash + 1 == tail.size()) return false;
-  for (size_t i = 0; i < tail.size(); ++i)
-    if (i != dash && (tail[i] < '0' || tail[i] > '9')) return false;
-  return true;
+  return name.substr(0, name.size() - suffix);
 }
 
-// Removes the stale temporaries in one folder; with `depth` 1 also in its
-// folders. A temporary whose lock is held belongs to a live write.
-int sweepFolder(const std::string& dir, int depth) {
+// Removes the stale temporaries of the game's writes in `base`/`folder`;
+// with `depth` 1 also in its folders. A temporary whose lock is held belongs
+// to a live write.
+int sweepFolder(const std::string& base, const std::string& folder, int depth,
+                Platform::WrittenFileTest isWritten) {
+  const std::string dir = base.empty() ? folder : folder.empty() ? base : base + "/" + folder;
   DIR* d = opendir(dir.empty() ? "." : dir.c_str());
   if (!d) return 0;
   int removed = 0;
@@ -134,13 +133,19 @@ int sweepFolder(const std::string& dir, int depth) {
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) continue;
     if (S_ISDIR(st.st_mode)) {
-      if (depth > 0) removed += sweepFolder(path, depth - 1);
+      if (depth > 0)
+        removed +=
+            sweepFolder(base, (folder.empty() ? "" : folder + "/") + std::string(name), depth - 1, isWritten);
       continue;
     }
-    if (!S_ISREG(st.st_mode) || !isTemporaryName(name)) continue;
+    const std::string_view target = targetOfTemporary(name);
+    if (!S_ISREG(st.st_mode) || target.empty() || !isWritten(folder, target)) continue;
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) continue;
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && unlink(path.c_str()) == 0) ++removed;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && unlink(path.c_str()) == 0) {
+      std::fprintf(stderr, "note: removed %s, left by a write that was killed part-way\n", path.c_str());
+      ++removed;
+    }
     close(fd);
   }
   closedir(d);
@@ -334,6 +339,6 @@ bool Platform::CloseFile(int32_t file) {
   return ok;
 }
 
-int Platform::sweepTemporaries() { return sweepFolder(baseDir_, 1); }
+int Platform::sweepTemporaries(WrittenFileTest isWritten) { return sweepFolder(baseDir_, "", 1, isWritten); }
 
 }  // namespace plat

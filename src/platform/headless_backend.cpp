@@ -73,6 +73,10 @@ int keyCodeFromName(const std::string& name) {
   return -1;
 }
 
+bool parseFrameNumber(const std::string& text, int64_t& frame) {
+  return parseNumber(text, 1, kLastScriptFrame, frame);
+}
+
 bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error) {
   std::istringstream lines(text);
   std::string line;
@@ -89,7 +93,7 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
 
     const std::string where = "line " + std::to_string(lineNo) + ": ";
     int64_t frame = 0;
-    if (!parseNumber(words[0], 1, INT64_C(1000000000000), frame)) {
+    if (!parseFrameNumber(words[0], frame)) {
       error = where + "the frame number must be a whole number from 1, not '" + words[0] + "'";
       return false;
     }

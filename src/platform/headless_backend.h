@@ -32,6 +32,11 @@ struct InputExhausted {};
 // Right, Down, LShift, RShift, LCtrl, RCtrl, F1..F12, A..Z, 0..9).
 // Returns false and fills `error` (with the line number) on a bad line.
 bool parseScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
+// The last frame a script (or the replay tool) may name.
+inline constexpr int64_t kLastScriptFrame = INT64_C(999999999999);
+// A frame number as a script writes it: a whole decimal number from 1 to
+// kLastScriptFrame, digits only. False for anything else.
+bool parseFrameNumber(const std::string& text, int64_t& frame);
 // The virtual-key code of a key name, or -1.
 int keyCodeFromName(const std::string& name);
 

@@ -1,6 +1,7 @@
 // Images: PNG decoding and writing, cutting sheets into frames, drawing to the
 // back buffer (draw.cpp), and the pixel-exact overlap test.
 #include <png.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -46,11 +47,85 @@ void pngWarning(png_structp, png_const_charp) {}  // ancillary trouble is not wo
 
 void setMessage(PngJob* job, const char* msg) { std::snprintf(job->message, sizeof job->message, "%s", msg); }
 
+// What libpng may allocate for any one chunk (decompressed or not). The
+// loader keeps no chunk but the palette and tRNS, which libpng reads into
+// fixed buffers; this only caps a chunk some later libpng might still keep.
+constexpr png_alloc_size_t kChunkBytesMax = 64 * 1024;
+// Room in a file for everything besides the pixels: palette, tRNS and the
+// chunks the loader skips (text, colour profiles, suggested palettes, ...).
+constexpr int64_t kOtherChunksAllowance = 1024 * 1024;
+
+// The largest file whose pixels could need every byte: the filtered rows of
+// every pass stored uncompressed, twice over (deflate's stored blocks and
+// IDAT chunks split anywhere add far less), 64 bytes a row for an encoder
+// that flushes and starts a chunk at every row, plus the allowance for the
+// other chunks. -1 when the header is no PNG header; libpng then refuses the
+// file with its own reason.
+int64_t largestFileFor(const uint8_t (&head)[33]) {
+  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  static constexpr uint8_t kIhdr[8] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 8, kIhdr, 8) != 0) return -1;
+  const auto u32 = [&](int at) {
+    return int64_t(head[at]) << 24 | int64_t(head[at + 1]) << 16 | int64_t(head[at + 2]) << 8 | head[at + 3];
+  };
+  const int64_t width = u32(16), height = u32(20);
+  const int depth = head[24], colourType = head[25], interlace = head[28];
+  // Samples a pixel, by colour type (grey, -, RGB, palette, grey+alpha, -, RGBA).
+  static constexpr int kChannels[7] = {1, 0, 3, 1, 2, 0, 4};
+  if (colourType > 6 || kChannels[colourType] == 0 || depth < 1 || depth > 16 || interlace > 1) return -1;
+  const int64_t bitsPerPixel = int64_t(kChannels[colourType]) * depth;
+  // Adam7's passes: first column and row, then the steps between them.
+  struct Pass {
+    int x0, y0, dx, dy;
+  };
+  static constexpr Pass kAdam7[7] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                     {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+  int64_t filtered = 0, rows = 0;
+  const auto addPass = [&](const Pass& p) {
+    const int64_t w = width > p.x0 ? (width - p.x0 + p.dx - 1) / p.dx : 0;
+    const int64_t h = height > p.y0 ? (height - p.y0 + p.dy - 1) / p.dy : 0;
+    if (w == 0 || h == 0) return;
+    filtered += h * (1 + (w * bitsPerPixel + 7) / 8);  // each row: filter byte, packed samples
+    rows += h;
+  };
+  if (interlace) {
+    for (const Pass& p : kAdam7) addPass(p);
+  } else {
+    addPass({0, 0, 1, 1});
+  }
+  return 8 + 25 + 12 + 2 * filtered + 64 * rows + kOtherChunksAllowance;
+}
+
+// Refuses a file far larger than the pixels its header declares could need,
+// before libpng reads a single chunk past the header; the file is left at
+// its start.
+bool fitsItsPixels(PngJob* job) {
+  uint8_t head[33] = {};
+  const size_t got = std::fread(head, 1, sizeof head, job->file);
+  std::rewind(job->file);
+  struct stat st;
+  if (got != sizeof head || fstat(fileno(job->file), &st) != 0) return true;  // libpng says what is wrong
+  const int64_t largest = largestFileFor(head);
+  if (largest < 0 || st.st_size <= largest) return true;
+  std::snprintf(job->message, sizeof job->message,
+                "file of %lld bytes is far larger than its pixels need (at most %lld)", (long long)st.st_size,
+                (long long)largest);
+  return false;
+}
+
 // Decodes job->file into job->pixels as 8-bit RGBA. No gamma is applied:
-// the samples are taken as the file stores them.
+// the samples are taken as the file stores them, so of the chunks besides
+// the pixels only the palette and tRNS are read; libpng passes over every
+// other one (text, colour profiles, suggested palettes, unknown chunks) in
+// small pieces, checking its CRC, and never keeps or inflates it.
 bool readPng(PngJob* job) {
+  if (!fitsItsPixels(job)) return false;
   if (setjmp(png_jmpbuf(job->png))) return false;
   png_set_user_limits(job->png, png_uint_32(job->bounds.maxWidth), png_uint_32(job->bounds.maxHeight));
+  // A negative count names every chunk but IHDR, PLTE, tRNS, IDAT and IEND.
+  png_set_keep_unknown_chunks(job->png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  png_set_chunk_malloc_max(job->png, kChunkBytesMax);
+  png_set_chunk_cache_max(job->png, 1);  // 1: no text, sPLT or unknown chunk is ever stored
   png_init_io(job->png, job->file);
   png_read_info(job->png, job->info);
   // The header's size, checked before a single row is decoded.

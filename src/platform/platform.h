@@ -205,10 +205,15 @@ class Platform {
   int64_t flips() const { return flips_; }
   uint32_t rngState() const { return rng_; }
   std::string resolve(std::string_view path) const;  // "\" to "/", joined to baseDir
-  // Removes the temporaries that writes killed part-way left in the game
-  // folder and its folders (a live write's temporary is locked and kept).
-  // Returns how many went.
-  int sweepTemporaries();
+  // Whether the game writes a file named `name` in `folder` (relative to the
+  // game folder with "/" between names, "" for the game folder itself).
+  using WrittenFileTest = bool (*)(std::string_view folder, std::string_view name);
+  // Removes the temporaries that writes killed part-way left beside the files
+  // the game writes (`isWritten` names them), in the game folder and its
+  // folders, with a line on stderr for each. Only "<target>.skvtmp-" and six
+  // letters or digits, as WriteFile makes them, is a temporary; a live
+  // write's temporary is locked and kept. Returns how many went.
+  int sweepTemporaries(WrittenFileTest isWritten);
   size_t openFiles() const { return files_.size(); }
   [[noreturn]] void fatal(const char* operation);
 

@@ -4,15 +4,51 @@
 #include <iostream>
 
 namespace roomfile {
+namespace {
+
+constexpr std::string_view kRoomFolder = "level";  // and the world's number
+// The state-file folders of sets 1, 2 and 3.
+constexpr std::string_view kStateFolders[3] = {"level_zatichki", "level_zatichki2", "level_zatichki3"};
+
+// "x<column>y<row>.txt"
+std::string roomFileName(int32_t column, int32_t row) {
+  return "x" + plat::IntToString(column) + "y" + plat::IntToString(row) + ".txt";
+}
+
+// Whether `text` is a number as IntToString writes it: an optional minus,
+// then digits with no leading zero (and no "-0").
+bool isWrittenNumber(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  if (text.empty() || (text.front() == '0' && (negative || text.size() > 1))) return false;
+  for (const char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
 
 std::string roomFilePath(int32_t l, int32_t column, int32_t row) {
-  return "level" + plat::IntToString(l) + "\\x" + plat::IntToString(column) + "y" + plat::IntToString(row) +
-         ".txt";
+  return std::string(kRoomFolder) + plat::IntToString(l) + "\\" + roomFileName(column, row);
 }
 
 std::string stateFilePath(int set, int32_t column, int32_t row) {
-  const char* folder = set == 1 ? "level_zatichki" : set == 2 ? "level_zatichki2" : "level_zatichki3";
-  return std::string(folder) + "\\x" + plat::IntToString(column) + "y" + plat::IntToString(row) + ".txt";
+  return std::string(kStateFolders[set == 1 ? 0 : set == 2 ? 1 : 2]) + "\\" + roomFileName(column, row);
+}
+
+bool isRoomOrStateFile(std::string_view folder, std::string_view name) {
+  const bool roomFolder = folder.substr(0, kRoomFolder.size()) == kRoomFolder &&
+                          isWrittenNumber(folder.substr(kRoomFolder.size()));
+  bool stateFolder = false;
+  for (const std::string_view f : kStateFolders) stateFolder = stateFolder || folder == f;
+  constexpr std::string_view kEnd = ".txt";
+  if ((!roomFolder && !stateFolder) || name.size() <= 1 + kEnd.size() || name.front() != 'x' ||
+      name.substr(name.size() - kEnd.size()) != kEnd)
+    return false;
+  const std::string_view numbers = name.substr(1, name.size() - 1 - kEnd.size());  // "<column>y<row>"
+  const size_t y = numbers.find('y');
+  return y != std::string_view::npos && isWrittenNumber(numbers.substr(0, y)) &&
+         isWrittenNumber(numbers.substr(y + 1));
 }
 
 int32_t openForReading(plat::Platform& p, const std::string& path) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "state/room_state.h"
@@ -25,6 +26,9 @@ constexpr int kRoomFileLines = int(kRoomFileBlocks.size()) * kCells;
 std::string roomFilePath(int32_t l, int32_t column, int32_t row);
 // "level_zatichki\x..", "level_zatichki2\x..", "level_zatichki3\x.." for set 1, 2, 3.
 std::string stateFilePath(int set, int32_t column, int32_t row);
+// Whether `name` in `folder` is a path the two above make: "x<column>y<row>.txt"
+// in "level<l>" or in a state-file folder, each number as IntToString writes it.
+bool isRoomOrStateFile(std::string_view folder, std::string_view name);
 
 // Reads the 832 stored values in file order. False (room unchanged) when the
 // file is missing or cannot be opened.

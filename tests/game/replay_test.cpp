@@ -1,5 +1,6 @@
 // The replay tool as a black box: scripts in, JSON lines out.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
@@ -37,6 +38,46 @@ ReplayRun replay(const std::string& gameDir, const std::string& script, const st
 bool has(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }
 
 }  // namespace
+
+// Frame numbers given to --frames, --dump and --shot are taken as the
+// script's own: whole numbers from 1 to the last script frame, digits only.
+// Anything else is a usage error (status 2) naming the text, before the game
+// starts; a number past the 64-bit range once ran without end.
+TEST(Replay, FrameNumbersOutOfRangeOrMalformedAreUsageErrors) {
+  testsupport::TempDir dir;
+  testsupport::makeGameDir(dir.path());
+  const char* const cases[] = {
+      "--frames 18446744073709551617",
+      "--frames 9223372036854775808",
+      "--frames 1000000000000",
+      "--frames 0",
+      "--frames -5",
+      "--frames +12",
+      "--frames ' 12'",
+      "--frames 12x",
+      "--frames ''",
+      "--dump 99999999999999999999",
+      "--dump 5,,7",
+      "--dump 5,",
+      "--dump ''",
+      "--shot 18446744073709551617:a.png",
+      "--shot :a.png",
+      "--shot 1e3:a.png",
+  };
+  for (const char* args : cases) {
+    SCOPED_TRACE(args);
+    // The timeout only ends a run that was wrongly started.
+    const std::string cmd = "timeout 20 " + std::string(SKV_REPLAY) + " --game-dir " + dir.path() + " " +
+                            args + " 2>&1 >/dev/null";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string err;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) err += char(c);
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+    EXPECT_TRUE(has(err, "replay: not a frame number (a whole number from 1 to 999999999999)")) << err;
+  }
+}
 
 TEST(Replay, HowARunEnds) {
   struct Case {

@@ -4,9 +4,11 @@
 // through the game's own loaders.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "platform/headless_backend.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "roomfile/room_file.h"
@@ -188,6 +191,136 @@ TEST(HostileFiles, PicturesUpToTheBoundsStillLoad) {
   }
 }
 
+// One PNG chunk: length, type, data, CRC of type and data.
+std::string pngChunk(const std::string& type, const std::string& data) {
+  std::string out;
+  const auto put32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += char((v >> (24 - 8 * i)) & 0xFF);
+  };
+  put32(uint32_t(data.size()));
+  out += type + data;
+  uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type.data()), uInt(type.size()));
+  crc = crc32(crc, reinterpret_cast<const Bytef*>(data.data()), uInt(data.size()));
+  put32(uint32_t(crc));
+  return out;
+}
+
+// `text` as one zlib stream, as zTXt, iTXt and iCCP hold it.
+std::string deflated(const std::string& text) {
+  uLongf size = compressBound(uLong(text.size()));
+  std::string out(size, '\0');
+  EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                      reinterpret_cast<const Bytef*>(text.data()), uLong(text.size()), 9),
+            Z_OK);
+  out.resize(size);
+  return out;
+}
+
+// What a child process measured while loading one picture.
+struct LoadOutcome {
+  int32_t handle = 0;
+  bool samePixels = false;  // as the picture without the extra chunks
+  long growthKiB = 0;       // of the peak resident size during the load
+  char warning[512] = {};
+};
+
+// Loads `plain` and then `file` with LoadImage in a fresh process, so the
+// peak resident size starts from that process's own and measures the load
+// alone.
+LoadOutcome loadInChild(const std::string& dir, const std::string& plain, const std::string& file) {
+  LoadOutcome out;
+  int fds[2];
+  if (pipe(fds) != 0) return out;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    LoadOutcome got;
+    plat::Platform p(std::make_unique<plat::HeadlessBackend>(), dir);
+    const int32_t plainHandle = p.LoadImage(plain);
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    testing::internal::CaptureStderr();
+    got.handle = p.LoadImage(file);
+    const std::string err = testing::internal::GetCapturedStderr();
+    getrusage(RUSAGE_SELF, &after);
+    got.growthKiB = after.ru_maxrss - before.ru_maxrss;
+    const plat::Image* reference = p.image(plainHandle);  // after the load, which may move the images
+    const plat::Image* loaded = p.image(got.handle);
+    got.samePixels =
+        reference && loaded && loaded->rgb565 == reference->rgb565 && loaded->solid == reference->solid;
+    std::snprintf(got.warning, sizeof got.warning, "%s", err.c_str());
+    const bool sent = write(fds[1], &got, sizeof got) == ssize_t(sizeof got);
+    _exit(sent ? 0 : 1);
+  }
+  close(fds[1]);
+  if (child > 0) {
+    if (read(fds[0], &out, sizeof out) != ssize_t(sizeof out)) out = LoadOutcome{};
+    int status = 0;
+    waitpid(child, &status, 0);
+  }
+  close(fds[0]);
+  return out;
+}
+
+// The game reads pixels only: text, profiles and the like are neither kept
+// nor inflated, whatever they would inflate to, and a file far larger than
+// its pixels could need is refused from its header.
+TEST(HostileFiles, PicturesFullOfTextCostNeitherMemoryNorLoads) {
+  HangGuard guard;
+  HeadlessRig rig;
+  std::vector<uint8_t> px(48 * 48 * 4);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = uint8_t(i * 7 % 251);
+  std::string why;
+  ASSERT_TRUE(plat::writePng(rig.dir.file("plain.png"), 48, 48, px.data(), why)) << why;
+  const std::string plain = readWholeFile(rig.dir.file("plain.png"));
+  const std::string head = plain.substr(0, 33);                    // signature and IHDR
+  const std::string pixels = plain.substr(33, plain.size() - 45);  // the IDAT chunks
+  const std::string end = plain.substr(plain.size() - 12);         // IEND
+
+  // 7.9 MB of text in under 8 KB each, which libpng by default inflates and keeps.
+  const std::string inflated(7900000, 'a');
+  const std::string ztxt = pngChunk("zTXt", std::string("Comment\0\0", 9) + deflated(inflated));
+  const std::string itxt =
+      pngChunk("iTXt", std::string("XML:com.adobe.xmp\0\1\0\0\0", 22) + deflated(inflated));
+  const std::string icc = pngChunk("iCCP", std::string("ICC\0\0", 5) + deflated(inflated));
+  const std::string splt = pngChunk("sPLT", std::string("pal\0\x08", 5) + std::string(6 * 10000, 'b'));
+  const std::string unknown = pngChunk("prVt", std::string(60000, 'c'));
+  const auto times = [](const std::string& chunk, int n) {
+    std::string all;
+    for (int i = 0; i < n; ++i) all += chunk;
+    return all;
+  };
+  struct Case {
+    const char* name;
+    std::string file;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"40 zTXt chunks of 7.9 MB inflated each", head + times(ztxt, 40) + pixels + end, true},
+      {"40 compressed iTXt chunks", head + times(itxt, 40) + pixels + end, true},
+      {"a colour profile, suggested palettes, unknown chunks",
+       head + icc + times(splt, 4) + times(unknown, 4) + pixels + end, true},
+      {"900 KB of tEXt: within the room left for other chunks",
+       head + pngChunk("tEXt", "Comment" + std::string(900000, 'd')) + pixels + end, true},
+      {"2 MB of tEXt beside 48 x 48 pixels",
+       head + pngChunk("tEXt", "Comment" + std::string(2000000, 'd')) + pixels + end, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeWholeFile(rig.dir.file("text.png"), c.file);
+    const LoadOutcome got = loadInChild(rig.dir.path(), "plain.png", "text.png");
+    EXPECT_LT(got.growthKiB, 16 * 1024) << "KiB";
+    if (c.loads) {
+      EXPECT_NE(got.handle, 0) << got.warning;
+      EXPECT_TRUE(got.samePixels);
+    } else {
+      EXPECT_EQ(got.handle, 0);
+      EXPECT_NE(std::string(got.warning).find("far larger than its pixels need"), std::string::npos)
+          << got.warning;
+    }
+  }
+}
+
 TEST(HostileFiles, AHugeLineIsReadToItsEndButKeptShort) {
   HeadlessRig rig;
   fs::create_directory(rig.dir.file("level0"));
@@ -272,9 +405,7 @@ TEST(HostileFiles, StartUpSweepsTheTemporariesOfKilledWrites) {
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0].rfind("x1y1.txt.skvtmp-", 0), 0u) << left[0];
 
-  // Temporaries of earlier versions, and files that only look alike.
-  for (const char* name : {"save/sk.txt.tmp-4242-7", "level0/x2y2.txt.tmp-1-1"})
-    writeWholeFile(rig.dir.file(name), "0\r\n");
+  // Files that only look alike (more in the test below).
   for (const char* name : {"save/notes.tmp-a-1", "save/sk.txt.skvtmp-ab", "level0/x3y3.txt"}) {
     writeWholeFile(rig.dir.file(name), "keep\r\n");
   }
@@ -286,12 +417,63 @@ TEST(HostileFiles, StartUpSweepsTheTemporariesOfKilledWrites) {
   game::startUp(s, *rig.p);
   EXPECT_TRUE(namesIn(rig.dir.file("level_zatichki")).empty());
   EXPECT_EQ(namesIn(rig.dir.file("save")), (std::vector<std::string>{"notes.tmp-a-1", "sk.txt.skvtmp-ab"}));
-  EXPECT_FALSE(fs::exists(rig.dir.file("level0/x2y2.txt.tmp-1-1")));
   EXPECT_TRUE(fs::exists(rig.dir.file("level0/x3y3.txt")));
   EXPECT_EQ(namesIn(rig.dir.file("level_zatichki2")).size(), 1u);
   rig.p->WriteLine(live, "5");
   rig.p->CloseFile(live);
   EXPECT_EQ(namesIn(rig.dir.file("level_zatichki2")), std::vector<std::string>{"x5y5.txt"});
+}
+
+// The sweep takes only what WriteFile leaves beside a file the game writes,
+// in the folder the game writes it to, and names each file it removes. A
+// player's files of the same look stay, and so do the ".tmp-<pid>-<n>"
+// names of earlier builds, which no rule can tell from a player's file.
+TEST(HostileFiles, StartUpRemovesOnlyTheGamesOwnTemporaries) {
+  HeadlessRig rig(true);
+  struct Case {
+    const char* path;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"level0/x1y1.txt.skvtmp-Ab12Cd", true},
+      {"level12/x-3y40.txt.skvtmp-zzzzzz", true},
+      {"level_zatichki3/x7y2.txt.skvtmp-000000", true},
+      {"save/sk.txt.skvtmp-QwErTy", true},
+      {"level0/x1y1.txt.tmp-2024-12", false},
+      {"notes.tmp-1-1", false},
+      {"photos/photo.skvtmp-holday", false},
+      {"save/notes.txt.skvtmp-abc123", false},
+      {"x1y1.txt.skvtmp-abc123", false},
+      {"level_zatichki/readme.txt.skvtmp-abc123", false},
+      {"levelx/x1y1.txt.skvtmp-abc123", false},
+      {"level0/x01y1.txt.skvtmp-abc123", false},
+      {"level0/x-0y1.txt.skvtmp-abc123", false},
+      {"level0/x1y1.txt.skvtmp-abc12", false},
+      {"level0/x1y1.txt.skvtmp-abc12!", false},
+      {"level0/x1y1.txt.skvtmp-abc1234", false},
+      {"level0/sub/x1y1.txt.skvtmp-abc123", false},
+  };
+  for (const Case& c : cases) {
+    fs::create_directories(fs::path(rig.dir.file(c.path)).parent_path());
+    writeWholeFile(rig.dir.file(c.path), "7\r\n");
+  }
+  GameState s{};
+  testing::internal::CaptureStderr();
+  game::startUp(s, *rig.p);
+  const std::string err = testing::internal::GetCapturedStderr();
+  size_t removed = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(fs::exists(rig.dir.file(c.path)), !c.removed);
+    // "note: removed <game folder>/<path>, left by ..."
+    EXPECT_EQ(err.find("/" + std::string(c.path) + ",") != std::string::npos, c.removed) << err;
+    removed += c.removed ? 1 : 0;
+  }
+  size_t lines = 0;
+  for (size_t at = err.find("note: removed "); at != std::string::npos;
+       at = err.find("note: removed ", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, removed) << err;
 }
 
 TEST(HostileFiles, TemporaryNamesAreUnpredictable) {

@@ -37,11 +37,13 @@ struct Options {
   std::exit(2);
 }
 
+// A frame number as the script's own are written, or a usage error.
 int64_t toFrame(const std::string& text) {
-  char* end = nullptr;
-  const long long v = std::strtoll(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || v < 1) usage("not a frame number: " + text);
-  return v;
+  int64_t frame = 0;
+  if (!plat::parseFrameNumber(text, frame))
+    usage("not a frame number (a whole number from 1 to " + std::to_string(plat::kLastScriptFrame) + "): '" +
+          text + "'");
+  return frame;
 }
 
 Options parse(int argc, char** argv) {
@@ -64,9 +66,13 @@ Options parse(int argc, char** argv) {
         o.dumpAll = true;
         continue;
       }
-      std::stringstream ss(list);
-      std::string item;
-      while (std::getline(ss, item, ',')) o.dump.insert(toFrame(item));
+      // Every item between the commas is a frame: "5,,7" and "5," are refused.
+      for (size_t start = 0;;) {
+        const size_t comma = list.find(',', start);
+        o.dump.insert(toFrame(list.substr(start, comma - start)));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
     } else if (arg == "--shot") {
       const std::string shot = value();
       const size_t colon = shot.find(':');
