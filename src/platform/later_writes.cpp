@@ -2,6 +2,7 @@
 #include "platform/later_writes.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -95,7 +96,29 @@ void LaterWrites::run() {
   }
 }
 
+bool LaterWrites::holdsAlready(const std::string& target, const std::string& content) {
+  const int fd = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool same = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && size_t(st.st_size) == content.size();
+  // One byte more than the content is asked for, so a file that grew since
+  // the look at its size is seen as different.
+  std::string bytes(content.size() + 1, '\0');
+  size_t got = 0;
+  while (same && got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n > 0) {
+      got += size_t(n);
+    } else if (n == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(fd);
+  return same && got == content.size() && bytes.compare(0, got, content) == 0;
+}
+
 bool LaterWrites::writeNow(const std::string& target, const std::string& shown, const std::string& content) {
+  if (holdsAlready(target, content)) return true;
   std::string file = target;
   std::string temp;
   const int fd = openWriteTemporary(file, temp);

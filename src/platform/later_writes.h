@@ -20,9 +20,12 @@ namespace plat {
 // (or replaced by the game's own write), one under way is waited for. So the
 // game never sees a file that a pending write would still change.
 //
-// Every queued write is made, whatever this run wrote to the file before:
-// another program may have changed or removed it since, and the write puts
-// back what the game's rules say the file holds (or warns).
+// Every queued write reaches the disk, whatever this run wrote to the file
+// before: another program may have changed or removed it since. Only the
+// file on disk is trusted: the writer reads it first, and a file that holds
+// exactly the bytes asked for is left as it is (replacing it would change
+// nothing but cost a flush of the file system); any other file is replaced,
+// or a warning names it.
 class LaterWrites {
  public:
   LaterWrites() = default;
@@ -53,7 +56,11 @@ class LaterWrites {
     std::shared_ptr<const std::string> content;  // shared by the jobs of one add
   };
   void run();
-  // Writes one file now (the caller holds no lock); true on success.
+  // True when `target` is a regular file whose bytes are `content`, as read
+  // from the disk now.
+  static bool holdsAlready(const std::string& target, const std::string& content);
+  // Writes one file now (the caller holds no lock) unless it holds `content`
+  // already; true on success.
   static bool writeNow(const std::string& target, const std::string& shown, const std::string& content);
   void waitWhileRunning(std::unique_lock<std::mutex>& lock, const std::string& target);
 

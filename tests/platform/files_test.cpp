@@ -270,14 +270,14 @@ TEST(LaterWrites, EveryWriteReachesTheDiskWhateverTheRunWroteBefore) {
   rig.p->WriteFilesLater({"s.txt"}, "0\r\n");
   rig.p->finishLaterWrites();
   const ino_t first = inodeOf(file);
-  rig.p->WriteFilesLater({"s.txt"}, "0\r\n");  // the same bytes: written all the same
+  rig.p->WriteFilesLater({"s.txt"}, "0\r\n");  // the disk holds these bytes: the file is left as it is
   rig.p->finishLaterWrites();
-  EXPECT_NE(inodeOf(file), first);
+  EXPECT_EQ(inodeOf(file), first);
   EXPECT_EQ(readWholeFile(file), "0\r\n");
 
   // Between two writes of the same bytes, the file changes: by the game, by
-  // a write of other bytes, through a symlink, or by another program. The
-  // second write puts the bytes back.
+  // a write of other bytes, through a symlink, or by another program (the
+  // same size or longer, or gone). The second write puts the bytes back.
   struct Step {
     const char* name;
     std::function<void()> change;
@@ -301,7 +301,8 @@ TEST(LaterWrites, EveryWriteReachesTheDiskWhateverTheRunWroteBefore) {
          rig.p->CloseFile(h);
        },
        "2\r\n"},
-      {"another program's write", [&] { writeWholeFile(file, "1\r\n1\r\n1\r\n"); }, "1\r\n1\r\n1\r\n"},
+      {"another program's write", [&] { writeWholeFile(file, "1\r\n"); }, "1\r\n"},
+      {"another program's longer write", [&] { writeWholeFile(file, "0\r\n0\r\n"); }, "0\r\n0\r\n"},
       {"another program's removal", [&] { fs::remove(file); }, ""},
   };
   for (const Step& s : steps) {
