@@ -177,9 +177,11 @@ class Platform {
   // as WriteFile, WriteLine and CloseFile would, but on a thread of its own:
   // the call returns at once. Before FileType, ReadFile or WriteFile of one
   // of these files its write is done (or replaced by the new one), so the
-  // game always finds what it asked for. Every file is written, whatever
-  // this run wrote to it before. A file that cannot be written gets the same
-  // warning as a failed WriteFile or CloseFile, at every write.
+  // game always finds what it asked for. Every file ends up holding
+  // `content`, whatever this run wrote to it before: the file on disk is
+  // read first and left as it is only when it holds exactly that already. A
+  // file that cannot be written gets the same warning as a failed WriteFile
+  // or CloseFile, at every write.
   void WriteFilesLater(const std::vector<std::string>& paths, std::string content);
   // Blocks until every WriteFilesLater is on disk (the destructor does too).
   void finishLaterWrites();
