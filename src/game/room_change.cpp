@@ -45,9 +45,9 @@ void parkShots(Hero& h) {
 }
 
 // State files go to the platform's background writer: the pass goes on at
-// once, and every file is on disk before the game reads it again. A wipe's
-// file that this run already wiped and has not written since is not written
-// again.
+// once, and every file is on disk before the game reads it again. Every
+// file is written whatever this run wrote to it before (the writer leaves
+// alone only a file whose bytes on disk are already the ones asked for).
 void writeStateFiles(GameState& s, plat::Platform& p) {
   const Shell& sh = s.shell;
   const Room& room = s.room;

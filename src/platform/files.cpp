@@ -250,7 +250,6 @@ int32_t Platform::WriteFile(std::string_view path) {
   file->writing = true;
   file->target = target;
   file->temp = temp;
-  file->hash = contentHash("");
   return addFile(std::move(file));
 }
 
@@ -317,7 +316,6 @@ void Platform::WriteLine(int32_t file, std::string_view text) {
       std::fwrite("\r\n", 1, 2, f->stream) != 2) {
     f->failed = true;
   }
-  f->hash = contentHash("\r\n", contentHash(text, f->hash));
 }
 
 bool Platform::CloseFile(int32_t file) {
@@ -329,7 +327,6 @@ bool Platform::CloseFile(int32_t file) {
     // Renamed while still open and locked, so no sweep can take it first.
     if (!f->failed && std::rename(f->temp.c_str(), f->target.c_str()) == 0) {
       f->temp.clear();  // renamed: nothing left to remove
-      later_->written(f->target, f->hash);
     } else {
       std::fprintf(stderr, "warning: cannot write %s; the old file is kept\n", f->target.c_str());
       ok = false;

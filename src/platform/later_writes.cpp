@@ -1,8 +1,8 @@
-// Whole-file writes finished in the background, and the record of what this
-// run knows each file holds.
+// Whole-file writes finished in the background.
 #include "platform/later_writes.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,14 +11,6 @@
 #include "platform/open_file.h"
 
 namespace plat {
-
-uint64_t contentHash(std::string_view bytes, uint64_t hash) {
-  for (const char c : bytes) {
-    hash ^= uint8_t(c);
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
 
 LaterWrites::~LaterWrites() {
   {
@@ -30,7 +22,6 @@ LaterWrites::~LaterWrites() {
 }
 
 void LaterWrites::add(std::vector<Job> jobs, std::string content) {
-  const uint64_t hash = contentHash(content);
   const auto shared = std::make_shared<const std::string>(std::move(content));
   size_t queued = 0;
   std::unique_lock<std::mutex> lock(mutex_);
@@ -40,17 +31,12 @@ void LaterWrites::add(std::vector<Job> jobs, std::string content) {
       waiting->second = Waiting{std::move(job.shown), shared};  // keeps its place in the queue
       continue;
     }
-    // Behind a write under way, a write still comes after it; the record
-    // only counts once nothing is under way for the target.
-    if (running_ != job.target) {
-      const auto known = known_.find(job.target);
-      if (known != known_.end() && known->second == hash) continue;
-    }
+    // A write under way for the target is followed by this one.
     order_.push_back(job.target);
     waiting_.emplace(std::move(job.target), Waiting{std::move(job.shown), shared});
     ++queued;
   }
-  if (queued == 0) return;
+  if (queued == 0) return;  // every target already waited: the queue is as it was
   if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   lock.unlock();
   wake_.notify_one();
@@ -67,11 +53,9 @@ void LaterWrites::settleForRead(const std::string& target) {
   if (waiting == waiting_.end()) return;
   const Waiting job = std::move(waiting->second);
   waiting_.erase(waiting);
-  known_.erase(target);
   lock.unlock();
-  const bool ok = writeNow(target, job.shown, *job.content);
+  writeNow(target, job.shown, *job.content);
   lock.lock();
-  if (ok) remember(target, contentHash(*job.content));
   done_.notify_all();
 }
 
@@ -79,21 +63,7 @@ void LaterWrites::settleForWrite(const std::string& target) {
   std::unique_lock<std::mutex> lock(mutex_);
   waitWhileRunning(lock, target);
   waiting_.erase(target);
-  known_.erase(target);
   done_.notify_all();
-}
-
-void LaterWrites::written(const std::string& target, uint64_t hash) {
-  std::unique_lock<std::mutex> lock(mutex_);
-  remember(target, hash);
-}
-
-void LaterWrites::remember(const std::string& target, uint64_t hash) {
-  // Forgetting is always safe (a file is then written once more), so a run
-  // that wanders through thousands of rooms starts the record afresh rather
-  // than let it grow without end.
-  if (known_.size() >= kMaxKnown && known_.count(target) == 0) known_.clear();
-  known_[target] = hash;
 }
 
 void LaterWrites::finishAll() {
@@ -117,24 +87,38 @@ void LaterWrites::run() {
     if (waiting == waiting_.end()) continue;  // settled by the game meanwhile
     const Waiting job = std::move(waiting->second);
     waiting_.erase(waiting);
-    const uint64_t hash = contentHash(*job.content);
-    const auto known = known_.find(target);
-    if (known != known_.end() && known->second == hash) {
-      if (waiting_.empty()) done_.notify_all();
-      continue;
-    }
-    known_.erase(target);
     running_ = target;
     lock.unlock();
-    const bool ok = writeNow(target, job.shown, *job.content);
+    writeNow(target, job.shown, *job.content);
     lock.lock();
-    if (ok) remember(target, hash);
     running_.clear();
     done_.notify_all();
   }
 }
 
+bool LaterWrites::holdsAlready(const std::string& target, const std::string& content) {
+  const int fd = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool same = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && size_t(st.st_size) == content.size();
+  // One byte more than the content is asked for, so a file that grew since
+  // the look at its size is seen as different.
+  std::string bytes(content.size() + 1, '\0');
+  size_t got = 0;
+  while (same && got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n > 0) {
+      got += size_t(n);
+    } else if (n == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(fd);
+  return same && got == content.size() && bytes.compare(0, got, content) == 0;
+}
+
 bool LaterWrites::writeNow(const std::string& target, const std::string& shown, const std::string& content) {
+  if (holdsAlready(target, content)) return true;
   std::string file = target;
   std::string temp;
   const int fd = openWriteTemporary(file, temp);

@@ -1,22 +1,17 @@
-// Whole-file writes finished in the background, and the record of what this
-// run knows each file holds (private to the platform layer).
+// Whole-file writes finished in the background (private to the platform
+// layer).
 #pragma once
 
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <vector>
 
 namespace plat {
-
-// FNV-1a over bytes: the fingerprint of a file's content in the record.
-uint64_t contentHash(std::string_view bytes, uint64_t hash = 14695981039346656037ull);
 
 // Writes whole files on a thread of its own, so a burst of writes (a wipe of
 // a thousand state files) never stalls a frame. Every file is keyed by its
@@ -25,9 +20,12 @@ uint64_t contentHash(std::string_view bytes, uint64_t hash = 1469598103934665603
 // (or replaced by the game's own write), one under way is waited for. So the
 // game never sees a file that a pending write would still change.
 //
-// The record: for each target this run wrote successfully, the fingerprint
-// of what it holds. A later write of the same content is skipped; any other
-// write of that target drops the entry first and sets it again on success.
+// Every queued write reaches the disk, whatever this run wrote to the file
+// before: another program may have changed or removed it since. Only the
+// file on disk is trusted: the writer reads it first, and a file that holds
+// exactly the bytes asked for is left as it is (replacing it would change
+// nothing but cost a flush of the file system); any other file is replaced,
+// or a warning names it.
 class LaterWrites {
  public:
   LaterWrites() = default;
@@ -40,17 +38,14 @@ class LaterWrites {
     std::string shown;   // the path named in a warning
     std::string target;  // the file written (symlinks followed)
   };
-  // Queues `content` for every job's target, except those the record says
-  // hold it already.
+  // Queues `content` for every job's target. A target whose write still
+  // waits takes the new content in its place in the queue.
   void add(std::vector<Job> jobs, std::string content);
   // Before the game reads `target`: its waiting write is done now.
   void settleForRead(const std::string& target);
   // Before the game writes `target` itself: its waiting write is dropped
-  // (the game's write replaces the whole file), one under way is waited for,
-  // and the record forgets what the target held.
+  // (the game's write replaces the whole file), one under way is waited for.
   void settleForWrite(const std::string& target);
-  // A write of `target` by the game finished with `hash` as its content.
-  void written(const std::string& target, uint64_t hash);
   // Blocks until no write waits or runs.
   void finishAll();
   bool idle();
@@ -61,11 +56,13 @@ class LaterWrites {
     std::shared_ptr<const std::string> content;  // shared by the jobs of one add
   };
   void run();
-  // Writes one file now (the caller holds no lock); true on success.
+  // True when `target` is a regular file whose bytes are `content`, as read
+  // from the disk now.
+  static bool holdsAlready(const std::string& target, const std::string& content);
+  // Writes one file now (the caller holds no lock) unless it holds `content`
+  // already; true on success.
   static bool writeNow(const std::string& target, const std::string& shown, const std::string& content);
   void waitWhileRunning(std::unique_lock<std::mutex>& lock, const std::string& target);
-  void remember(const std::string& target, uint64_t hash);  // the caller holds the lock
-  static constexpr size_t kMaxKnown = 8192;                 // targets in the record at most
 
   std::mutex mutex_;
   std::condition_variable wake_;  // the thread: work or stop
@@ -73,7 +70,6 @@ class LaterWrites {
   std::unordered_map<std::string, Waiting> waiting_;
   std::deque<std::string> order_;  // targets in the order they were queued (stale ones skipped)
   std::string running_;            // the target the thread writes now, or ""
-  std::unordered_map<std::string, uint64_t> known_;
   bool stop_ = false;
   std::thread thread_;  // started by the first add
 };

@@ -18,7 +18,6 @@ struct Platform::OpenFile {
   bool failed = false;  // a write or flush went wrong: the target is kept
   std::string target;   // writing: the file replaced on close (a symlink already followed)
   std::string temp;     // writing only: the temporary file renamed on close
-  uint64_t hash = 0;    // writing only: fingerprint of the bytes written so far
 
   OpenFile() = default;
   OpenFile(const OpenFile&) = delete;

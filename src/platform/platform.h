@@ -177,10 +177,11 @@ class Platform {
   // as WriteFile, WriteLine and CloseFile would, but on a thread of its own:
   // the call returns at once. Before FileType, ReadFile or WriteFile of one
   // of these files its write is done (or replaced by the new one), so the
-  // game always finds what it asked for. A file is skipped when this run
-  // wrote that same content to it before and nothing wrote it since. A file
-  // that cannot be written gets the same warning as a failed WriteFile or
-  // CloseFile.
+  // game always finds what it asked for. Every file ends up holding
+  // `content`, whatever this run wrote to it before: the file on disk is
+  // read first and left as it is only when it holds exactly that already. A
+  // file that cannot be written gets the same warning as a failed WriteFile
+  // or CloseFile, at every write.
   void WriteFilesLater(const std::vector<std::string>& paths, std::string content);
   // Blocks until every WriteFilesLater is on disk (the destructor does too).
   void finishLaterWrites();
@@ -235,7 +236,7 @@ class Platform {
   std::unordered_map<int32_t, std::unique_ptr<OpenFile>> files_;  // open files by handle
   int32_t lastFile_ = 0;                                          // the last file handle given
   std::unique_ptr<Prefetcher> prefetch_;                          // start-up's decodes under way, or null
-  std::unique_ptr<LaterWrites> later_;                            // WriteFileLater and what files hold
+  std::unique_ptr<LaterWrites> later_;                            // WriteFilesLater's writer thread
   InputState input_;
   uint32_t rng_ = 4660;
   int64_t flips_ = 0;

@@ -178,3 +178,142 @@ TEST(StateFiles, AMissingStateFolderWarnsOnceForEveryWipedFile) {
   EXPECT_NE(err.find("warning: cannot write " + g.dir.path() + "/level_zatichki3/x25y25.txt\n"),
             std::string::npos);
 }
+
+// ---- the disk changed by someone else during a run ----
+// Every write the game's rules ask for reaches the disk, whatever this run
+// wrote there before: another program may have changed or removed the files
+// meanwhile.
+
+namespace {
+
+// A new game whose first wipe is on disk, ready for the disk to be changed.
+std::unique_ptr<runner::HeadlessRun> newGameOnDisk(const std::string& dir) {
+  auto run = startRun(dir);
+  newGame(*run);
+  run->platform().finishLaterWrites();
+  return run;
+}
+
+// A self-destruct, then the first game pass after it (which holds the wipe).
+void dieAndComeBack(runner::HeadlessRun& run) {
+  run.backend().tap(run.frame() + 1, plat::key::Enter);
+  ASSERT_TRUE(run.runUntil(Screen::PlayStart, 300));
+  ASSERT_TRUE(run.runUntil(Screen::Game, 300));
+  run.stepOnce();
+}
+
+// A room key and the pass that changes rooms.
+void leaveRoom(runner::HeadlessRun& run, int key) {
+  run.backend().tap(run.frame() + 1, key);
+  run.stepOnce();
+}
+
+std::string onesText() {
+  std::string text;
+  for (int c = 1; c <= 104; ++c) text += "1\r\n";
+  return text;
+}
+
+bool allZero(const CellTable& flags) {
+  for (int c = 1; c <= 104; ++c)
+    if (flags[c] != 0) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST(StateFilesChangedOutside, FilesFilledWithOnesAreWipedByTheNextDeath) {
+  testsupport::GameDir g;
+  auto run = newGameOnDisk(g.dir.path());
+  // Another program writes 1s over every file of the first and third sets:
+  // every object of every room used up, every occupant gone.
+  for (int set : {1, 3}) {
+    for (int x = 1; x <= 25; ++x) {
+      for (int y = 1; y <= 25; ++y)
+        testsupport::writeWholeFile(g.dir.file(StateFile{set, x, y}.file()), onesText());
+    }
+  }
+  dieAndComeBack(*run);
+  EXPECT_TRUE(allZero(run->s->room.zatichka)) << "the checkpoint room comes back with its objects";
+  EXPECT_TRUE(allZero(run->s->room.zatichka3_)) << "and its occupants";
+  expectSetWiped(run->platform(), 1);
+  expectSetWiped(run->platform(), 3);
+}
+
+TEST(StateFilesChangedOutside, DeletedFilesAreWrittenAgainWhenTheHeroLeavesAndReadOnReentry) {
+  testsupport::GameDir g;
+  auto run = newGameOnDisk(g.dir.path());
+  const int32_t x = run->s->shell.level_X, y = run->s->shell.level_Y;
+  // Another program removes every state file.
+  for (const char* dir : {"level_zatichki", "level_zatichki2", "level_zatichki3"}) {
+    for (const auto& e : fs::directory_iterator(g.dir.file(dir))) fs::remove(e.path());
+  }
+  // The first room is left as the wipe left it: its files hold zeros again.
+  leaveRoom(*run, plat::key::D);
+  ASSERT_EQ(run->s->shell.level_X, x + 1);
+  for (int set = 1; set <= 3; ++set) {
+    SCOPED_TRACE(set);
+    CellTable flags;
+    ASSERT_TRUE(gameReads(run->platform(), {set, x, y}, flags));
+    EXPECT_TRUE(allZero(flags));
+  }
+  // The room beside it (its own files gone too) is left with flags set;
+  // back in the first room, the game reads the first room's zeros, not them.
+  run->s->room.zatichka[5] = 1;
+  run->s->room.zatichka2_[6] = 1;
+  run->s->room.zatichka3_[7] = 1;
+  leaveRoom(*run, plat::key::A);
+  ASSERT_EQ(run->s->shell.level_X, x);
+  run->stepOnce();
+  EXPECT_EQ(run->s->room.zatichka[5], 0);
+  EXPECT_EQ(run->s->room.zatichka2_[6], 0);
+  EXPECT_EQ(run->s->room.zatichka3_[7], 0);
+  run->platform().finishLaterWrites();
+  EXPECT_EQ(testsupport::readWholeFile(g.dir.file(StateFile{1, x + 1, y}.file())), flagText(5));
+  EXPECT_EQ(testsupport::readWholeFile(g.dir.file(StateFile{2, x + 1, y}.file())), flagText(6));
+  EXPECT_EQ(testsupport::readWholeFile(g.dir.file(StateFile{3, x + 1, y}.file())), flagText(7));
+}
+
+TEST(StateFilesChangedOutside, WithTheFoldersGoneEveryWriteWarnsOnceNamingItsFile) {
+  testsupport::GameDir g;
+  auto run = newGameOnDisk(g.dir.path());
+  const int32_t x = run->s->shell.level_X, y = run->s->shell.level_Y;
+  for (const char* dir : {"level_zatichki", "level_zatichki2", "level_zatichki3"})
+    fs::remove_all(g.dir.file(dir));
+  auto warningsFor = [&](const std::string& err, const StateFile& r) {
+    const std::string line = "warning: cannot write " + g.dir.file(r.file()) + "\n";
+    size_t n = 0;
+    for (size_t at = err.find(line); at != std::string::npos; at = err.find(line, at + 1)) ++n;
+    return n;
+  };
+  auto countWarnings = [](const std::string& err) {
+    size_t n = 0;
+    for (size_t at = err.find("warning: "); at != std::string::npos; at = err.find("warning: ", at + 1)) ++n;
+    return n;
+  };
+
+  // Leaving the room: its three files.
+  testing::internal::CaptureStderr();
+  leaveRoom(*run, plat::key::D);
+  run->platform().finishLaterWrites();
+  std::string err = testing::internal::GetCapturedStderr();
+  for (int set = 1; set <= 3; ++set) EXPECT_EQ(warningsFor(err, {set, x, y}), 1u) << set << "\n" << err;
+  EXPECT_EQ(countWarnings(err), 3u) << err;
+
+  // A death: every file of the first and third sets, once each.
+  testing::internal::CaptureStderr();
+  dieAndComeBack(*run);
+  run->platform().finishLaterWrites();
+  err = testing::internal::GetCapturedStderr();
+  size_t wrong = 0;
+  for (int set : {1, 3}) {
+    for (int cx = 1; cx <= 25; ++cx) {
+      for (int cy = 1; cy <= 25; ++cy) {
+        if (warningsFor(err, {set, cx, cy}) != 1 && ++wrong <= 3)
+          ADD_FAILURE() << set << " x" << cx << "y" << cy;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0u);
+  EXPECT_EQ(countWarnings(err), 1250u);
+}

@@ -264,16 +264,20 @@ TEST(LaterWrites, TheGameFindsEveryQueuedFileAsIfItWereWritten) {
   }
 }
 
-TEST(LaterWrites, AFileIsWrittenAgainOnlyAfterAnotherWriteChangedIt) {
+TEST(LaterWrites, EveryWriteReachesTheDiskWhateverTheRunWroteBefore) {
   HeadlessRig rig;
   const std::string file = rig.dir.file("s.txt");
   rig.p->WriteFilesLater({"s.txt"}, "0\r\n");
   rig.p->finishLaterWrites();
   const ino_t first = inodeOf(file);
-  rig.p->WriteFilesLater({"s.txt"}, "0\r\n");  // holds that already: left alone
+  rig.p->WriteFilesLater({"s.txt"}, "0\r\n");  // the disk holds these bytes: the file is left as it is
   rig.p->finishLaterWrites();
   EXPECT_EQ(inodeOf(file), first);
+  EXPECT_EQ(readWholeFile(file), "0\r\n");
 
+  // Between two writes of the same bytes, the file changes: by the game, by
+  // a write of other bytes, through a symlink, or by another program (the
+  // same size or longer, or gone). The second write puts the bytes back.
   struct Step {
     const char* name;
     std::function<void()> change;
@@ -297,18 +301,22 @@ TEST(LaterWrites, AFileIsWrittenAgainOnlyAfterAnotherWriteChangedIt) {
          rig.p->CloseFile(h);
        },
        "2\r\n"},
+      {"another program's write", [&] { writeWholeFile(file, "1\r\n"); }, "1\r\n"},
+      {"another program's longer write", [&] { writeWholeFile(file, "0\r\n0\r\n"); }, "0\r\n0\r\n"},
+      {"another program's removal", [&] { fs::remove(file); }, ""},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
-    rig.p->WriteFilesLater({"s.txt"}, "0\r\n");  // known to hold this
+    rig.p->WriteFilesLater({"s.txt"}, "0\r\n");
     rig.p->finishLaterWrites();
     s.change();
     rig.p->finishLaterWrites();
-    EXPECT_EQ(readWholeFile(file), s.holds);
+    EXPECT_EQ(fs::exists(file) ? readWholeFile(file) : "", s.holds);
     rig.p->WriteFilesLater({"s.txt"}, "0\r\n");  // must be written again
     rig.p->finishLaterWrites();
     EXPECT_EQ(readWholeFile(file), "0\r\n");
   }
+  EXPECT_EQ(namesIn(rig.dir.path()), (std::vector<std::string>{"link.txt", "s.txt"})) << "no temporary left";
 }
 
 TEST(LaterWrites, WritesThroughASymlinkKeepTheirOrderWithTheGamesWrites) {

@@ -2,8 +2,13 @@
 // copy of a game folder, over a run that walks, jumps, changes rooms and
 // dies (or over a replay script, e.g. the playthrough of every world). Every
 // step from the first loading frame on counts, the first game pass with its
-// wipes too. A step must stay inside 1/60 s (16.7 ms).
-//   frame_bench GAME_DIR [PASSES] [--script FILE]
+// wipes too. A step must stay inside 1/60 s (16.7 ms). Beside the steps it
+// times the passes that queue a wipe (the first game pass, and the first
+// pass after each death) and how long after such a pass the wipe is on disk
+// while the game goes on.
+// With --paced the steps start 1/60 s apart, as in the game, so the wipe's
+// time on disk is that of a game that waits between its frames.
+//   frame_bench GAME_DIR [PASSES] [--script FILE] [--paced]
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +19,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/keys.h"
@@ -46,9 +52,12 @@ struct Step {
 int main(int argc, char** argv) {
   std::string dir, script;
   int passes = 1500;
+  bool paced = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--script" && i + 1 < argc) {
+    if (a == "--paced") {
+      paced = true;
+    } else if (a == "--script" && i + 1 < argc) {
       script = argv[++i];
     } else if (dir.empty()) {
       dir = a;
@@ -57,7 +66,7 @@ int main(int argc, char** argv) {
     }
   }
   if (dir.empty()) {
-    std::fprintf(stderr, "usage: frame_bench GAME_DIR [PASSES] [--script FILE]\n");
+    std::fprintf(stderr, "usage: frame_bench GAME_DIR [PASSES] [--script FILE] [--paced]\n");
     return 2;
   }
   std::vector<plat::ScriptEvent> events;
@@ -78,6 +87,14 @@ int main(int argc, char** argv) {
   using Clock = std::chrono::steady_clock;
   std::vector<Step> steps;
   int deaths = 0, worlds = 0;
+  // Wipe passes: the first game pass of a new game or after a death.
+  double firstGameMs = -1, deathPassMax = 0, deathPassSum = 0;
+  int deathPasses = 0;
+  // From the end of a wipe pass until every background write is done: the
+  // new game's wipe, then those of the deaths.
+  std::vector<double> wipeDoneMs;
+  Clock::time_point wipeSince{};
+  bool wipeWaits = false;
   int status = 0;
   {
     runner::HeadlessRun run(work.string());
@@ -88,12 +105,45 @@ int main(int argc, char** argv) {
       backend.setScript(std::move(events));
     }
     run.startUp();
+    game::Screen previous = run.screen;
+    const auto start = Clock::now();
+    const auto frameTime = std::chrono::nanoseconds(16666667);
+    auto wipeDone = [&](Clock::time_point now) {
+      if (wipeWaits && run.platform().laterWritesDone()) {
+        wipeDoneMs.push_back(std::chrono::duration<double, std::milli>(now - wipeSince).count());
+        wipeWaits = false;
+      }
+    };
     for (int k = 0; k < passes && !run.ended(); ++k) {
+      if (paced) {
+        // Until the step is due, the wipe is looked at every 0.2 ms.
+        const auto due = start + k * frameTime;
+        while (Clock::now() < due) {
+          wipeDone(Clock::now());
+          std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+      }
       const game::Screen before = run.screen;
       const auto t0 = Clock::now();
+      wipeDone(t0);
       run.stepOnce();
-      steps.push_back(
-          {std::chrono::duration<double, std::milli>(Clock::now() - t0).count(), run.frame(), before});
+      const auto t1 = Clock::now();
+      const double stepMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+      steps.push_back({stepMs, run.frame(), before});
+      if (before == game::Screen::Game && previous == game::Screen::PlayStart) {
+        if (firstGameMs < 0) {
+          firstGameMs = stepMs;
+        } else {
+          deathPassMax = std::max(deathPassMax, stepMs);
+          deathPassSum += stepMs;
+          ++deathPasses;
+        }
+        if (!wipeWaits) {
+          wipeSince = t1;
+          wipeWaits = true;
+        }
+      }
+      previous = before;
       if (before == game::Screen::Game && run.screen == game::Screen::PlayStart) ++deaths;
       if (before == game::Screen::NextWorldTitle && run.screen == game::Screen::Loading) ++worlds;
     }
@@ -130,8 +180,13 @@ int main(int argc, char** argv) {
   std::printf(
       "{\"passes\":%zu,\"deaths\":%d,\"new_worlds\":%d,\"mean_ms\":%.3f,\"median_ms\":%.3f,\"p99_ms\":%.3f,"
       "\"max_ms\":%.3f,\"longest\":%s,\"first_ms\":%.3f,\"over_budget\":%zu,\"budget_ms\":16.667,"
-      "\"over\":[%s]}\n",
+      "\"first_game_pass_ms\":%.3f,\"death_pass_mean_ms\":%.3f,\"death_pass_max_ms\":%.3f,"
+      "\"new_game_wipe_on_disk_ms\":%.1f,\"death_wipe_on_disk_max_ms\":%.1f,\"over\":[%s]}\n",
       ms.size(), deaths, worlds, sum / double(ms.size()), ms[ms.size() / 2], ms[ms.size() * 99 / 100],
-      ms.back(), describe(longest).c_str(), first, over, overList.c_str());
+      ms.back(), describe(longest).c_str(), first, over, firstGameMs,
+      deathPasses ? deathPassSum / deathPasses : 0.0, deathPassMax,
+      wipeDoneMs.empty() ? -1.0 : wipeDoneMs.front(),
+      wipeDoneMs.size() < 2 ? -1.0 : *std::max_element(wipeDoneMs.begin() + 1, wipeDoneMs.end()),
+      overList.c_str());
   return status;
 }
