@@ -22,8 +22,8 @@ struct ScriptEvent {
   int b = 0;  // mouse y
 };
 
-// Thrown when the game waits for input (WaitKey, WaitMouse, or a loop that
-// polls without presenting) and the script has nothing more to give.
+// Thrown when the game waits for input (WaitKey, WaitMouse, WaitInput, or a
+// loop that polls without presenting) and the script has nothing more to give.
 struct InputExhausted {};
 
 // Parses script text: "FRAME down KEY", "FRAME up KEY", "FRAME tap KEY",

@@ -159,12 +159,15 @@ TEST(QuitQuestion, AtTheTitleNReopensOnACountedEscAndYEnds) {
   h.runTo(101);
   EXPECT_EQ(h.s->shell.quit2, 1);
   EXPECT_EQ(h.s->shell.quit_time2, 1);
-  // The question's second frame polls without showing: Esc then N arrive
-  // while it waits; the counted Esc reopens the question after N.
+  // From the question's second frame on it waits without showing: Esc then
+  // N arrive while it waits; the counted Esc reopens the question after N.
   h.backend().tap(103, plat::key::Esc);
   h.backend().tap(103, plat::key::N);
   h.stepOnce();
-  EXPECT_EQ(h.frame(), 102);
+  EXPECT_EQ(h.screen, Screen::TitleQuestion);
+  EXPECT_EQ(h.frame(), 101);
+  h.runTo(102);
+  EXPECT_EQ(h.screen, Screen::Title);
   EXPECT_EQ(h.s->shell.quit2, 0);
   EXPECT_EQ(h.s->shell.quit_time2, 0);
   h.stepOnce();
@@ -370,10 +373,14 @@ TEST(HotKeys, F5MakesEveryPassWaitForAKey) {
   h.runTo(f + 1);
   ASSERT_FALSE(h.inputExhausted);
   EXPECT_EQ(h.s->shell.wait, 1);
-  h.stepOnce();
+  h.stepOnce();  // the next pass, up to its wait
+  EXPECT_EQ(h.screen, Screen::WaitMode);
+  EXPECT_EQ(h.frame(), f + 1);
+  h.runTo(f + 2);
   EXPECT_FALSE(h.inputExhausted);
   EXPECT_EQ(h.frame(), f + 2);
-  h.stepOnce();  // nothing left to press: the game waits for ever
+  h.runTo(f + 3);  // nothing left to press: the game waits for ever
   EXPECT_TRUE(h.inputExhausted);
+  EXPECT_EQ(h.screen, Screen::WaitMode);
   EXPECT_EQ(h.frame(), f + 2);
 }
