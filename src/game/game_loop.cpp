@@ -71,8 +71,21 @@ Screen showFrame(plat::Platform& p) {
   return Screen::Game;
 }
 
-// The frame end after wait mode: Enter, Esc, the quit question's first round
-// of this frame, then the picture shown.
+// Where the frame goes after a round of the quit question.
+Screen afterRound(Question round, plat::Platform& p) {
+  switch (round) {
+    case Question::Leaving:
+      return Screen::Loading;
+    case Question::Waits:
+      return Screen::PlayQuestion;
+    case Question::Shown:
+      break;
+  }
+  return showFrame(p);
+}
+
+// The frame end from Enter on (after wait mode, when it waited): Enter, Esc,
+// the quit question's round of this frame, then the picture shown.
 Screen frameClose(GameState& s, plat::Platform& p) {
   Shell& sh = s.shell;
   if (p.KeyHit(plat::key::Enter) == 1) s.hero.death = 1;  // Enter
@@ -80,16 +93,7 @@ Screen frameClose(GameState& s, plat::Platform& p) {
     sh.quit = 1;
     p.PlaySound(s.assets.sound14);
   }
-  if (sh.quit == 1) {
-    switch (playQuestionRound(s, p)) {
-      case Question::Leaving:
-        return Screen::Loading;
-      case Question::Waits:
-        return Screen::PlayQuestion;
-      case Question::Shown:
-        break;
-    }
-  }
+  if (sh.quit == 1) return afterRound(playQuestionRound(s, p), p);
   return showFrame(p);
 }
 
@@ -146,15 +150,7 @@ Screen editorClose(GameState& s, plat::Platform& p) { return frameEnd(s, p); }
 // the next pass (with its sound again), an Enter kills the hero after N.
 Screen playQuestion(GameState& s, plat::Platform& p) {
   p.WaitInput();
-  switch (playQuestionRound(s, p)) {
-    case Question::Leaving:
-      return Screen::Loading;
-    case Question::Waits:
-      return Screen::PlayQuestion;
-    case Question::Shown:
-      break;
-  }
-  return showFrame(p);
+  return afterRound(playQuestionRound(s, p), p);
 }
 
 // The press that ends the wait is consumed; keys pressed after it count at
