@@ -67,7 +67,8 @@ runGame() {
     a=$(ticks $game); t0=$(date +%s.%N)
     sleep "$seconds"
     b=$(ticks $game); t1=$(date +%s.%N)
-    echo "$1 $(echo "scale=1; 100 * ($b - $a) / $hz / ($t1 - $t0)" | bc)" >>"$out"
+    awk -v name="$1" -v ticks="$((b - a))" -v hz="$hz" -v t0="$t0" -v t1="$t1" \
+      'BEGIN { printf "%s %.1f\n", name, 100 * ticks / hz / (t1 - t0) }' >>"$out"
   }
   sleep 4                      # start-up and the first loading screen
   measure title
