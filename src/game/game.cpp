@@ -12,10 +12,14 @@ const char* screenName(Screen screen) {
     case Screen::PlayStart:
       return "playstart";
     case Screen::Title:
+    case Screen::TitleQuestion:
       return "title";
     case Screen::NextWorldTitle:
+    case Screen::NextWorldQuestion:
       return "nextworld";
     case Screen::Game:
+    case Screen::PlayQuestion:
+    case Screen::WaitMode:
       return "game";
     case Screen::Editor:
       return "editor";
@@ -51,6 +55,13 @@ Screen step(GameState& s, plat::Platform& p, Screen screen) {
     case Screen::Palette3:
     case Screen::Palette4:
       return paletteFrame(s, p, screen);
+    case Screen::TitleQuestion:
+    case Screen::NextWorldQuestion:
+      return titleQuestion(s, p, screen);
+    case Screen::PlayQuestion:
+      return playQuestion(s, p);
+    case Screen::WaitMode:
+      return waitMode(s, p);
   }
   return screen;
 }

@@ -1,7 +1,7 @@
 // The game shell: start-up, the screens and the game loop as an explicit
 // state machine. Each call of `step` runs the current screen up to its next
-// shown picture (or through a screen that shows none, such as play start)
-// and says which screen comes next.
+// shown picture (or through a screen that shows none, such as play start,
+// or one wait for input) and says which screen comes next.
 #pragma once
 
 #include "platform/platform.h"
@@ -21,6 +21,13 @@ enum class Screen : int32_t {
   Palette2,        // palette screen 2 (objects)
   Palette3,        // palette screen 3 (occupants)
   Palette4,        // palette screen 4 (foreground), left through the room save
+  // The waits. Each step sleeps until input comes, then asks its keys once;
+  // nothing is shown until the wait ends, and the step that ends it
+  // finishes the frame it began in.
+  TitleQuestion,      // the title's quit question from its second frame: N or Y
+  NextWorldQuestion,  // the same at the next-world title
+  PlayQuestion,       // the quit question in play from its second frame: N or Y
+  WaitMode,           // wait mode (F5): the game frame waits for a key before it is shown
 };
 const char* screenName(Screen screen);
 

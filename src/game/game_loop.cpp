@@ -1,5 +1,5 @@
 // One pass of the game loop, its frame end (hot keys, saved-game blink,
-// debug overlay, quit question) and the save file.
+// debug overlay, wait mode, quit question) with its waits, and the save file.
 #include <cstdio>
 #include <span>
 
@@ -35,28 +35,67 @@ constexpr bool saveBlinkShows(int32_t frame) {
          (frame >= 61 && frame <= 70);
 }
 
-// The quit question during play. True when Y left the pass for the
-// loading screen. From its second frame on it only polls N and Y.
-bool playQuitQuestion(GameState& s, plat::Platform& p) {
+// How a round of the quit question in play ends.
+enum class Question {
+  Shown,    // the frame goes on to be shown (the first frame, or after N)
+  Waits,    // the question waits, nothing shown
+  Leaving,  // Y: to the loading screen, the pass is cut
+};
+
+// One round of the quit question during play: N, Y, the question drawn over
+// the pass, its frame count. From its second frame on the question only asks
+// N and Y, and the screen keeps its first frame.
+Question playQuestionRound(GameState& s, plat::Platform& p) {
   Shell& sh = s.shell;
-  for (;;) {
-    if (p.KeyHit(plat::key::N) == 1) {
-      sh.quit = 0;
-      sh.quit_time = -1;
-    }
-    if (p.KeyHit(plat::key::Y) == 1) {
-      sh.quit = 0;
-      sh.quit_time = -1;
-      sh.load_time = plat::FloatToInt(p.Rnd(40));
-      sh.intro = 1;
-      sh.intro_time = 0;
-      return true;
-    }
-    p.TileImage(s.assets.setka2, 0, 0, 0);
-    p.DrawImage(s.assets.exit_exit, 150, 200, 0);
-    sh.quit_time = sh.quit_time + 1;
-    if (sh.quit_time <= 1) return false;
+  if (p.KeyHit(plat::key::N) == 1) {
+    sh.quit = 0;
+    sh.quit_time = -1;
   }
+  if (p.KeyHit(plat::key::Y) == 1) {
+    sh.quit = 0;
+    sh.quit_time = -1;
+    sh.load_time = plat::FloatToInt(p.Rnd(40));
+    sh.intro = 1;
+    sh.intro_time = 0;
+    return Question::Leaving;
+  }
+  p.TileImage(s.assets.setka2, 0, 0, 0);
+  p.DrawImage(s.assets.exit_exit, 150, 200, 0);
+  sh.quit_time = sh.quit_time + 1;
+  return sh.quit_time <= 1 ? Question::Shown : Question::Waits;
+}
+
+// The picture of the pass shown and the back buffer cleared.
+Screen showFrame(plat::Platform& p) {
+  p.Flip(-1);
+  p.Cls();
+  return Screen::Game;
+}
+
+// Where the frame goes after a round of the quit question.
+Screen afterRound(Question round, plat::Platform& p) {
+  switch (round) {
+    case Question::Leaving:
+      return Screen::Loading;
+    case Question::Waits:
+      return Screen::PlayQuestion;
+    case Question::Shown:
+      break;
+  }
+  return showFrame(p);
+}
+
+// The frame end from Enter on (after wait mode, when it waited): Enter, Esc,
+// the quit question's round of this frame, then the picture shown.
+Screen frameClose(GameState& s, plat::Platform& p) {
+  Shell& sh = s.shell;
+  if (p.KeyHit(plat::key::Enter) == 1) s.hero.death = 1;  // Enter
+  if (p.KeyHit(plat::key::Esc) == 1) {                    // Esc
+    sh.quit = 1;
+    p.PlaySound(s.assets.sound14);
+  }
+  if (sh.quit == 1) return afterRound(playQuestionRound(s, p), p);
+  return showFrame(p);
 }
 
 }  // namespace
@@ -85,8 +124,7 @@ Screen gamePass(GameState& s, plat::Platform& p) {
     editor::openEditor(s, p);
     return Screen::Editor;
   }
-  if (frameEnd(s, p) == Flow::LoadingScreen) return Screen::Loading;
-  return Screen::Game;
+  return frameEnd(s, p);
 }
 
 Screen editorFrame(GameState& s, plat::Platform& p) {
@@ -107,11 +145,23 @@ Screen paletteFrame(GameState& s, plat::Platform& p, Screen screen) {
   return kScreens[editor::palettePass(s, p, number)];
 }
 
-Screen editorClose(GameState& s, plat::Platform& p) {
-  return frameEnd(s, p) == Flow::LoadingScreen ? Screen::Loading : Screen::Game;
+Screen editorClose(GameState& s, plat::Platform& p) { return frameEnd(s, p); }
+
+// Keys pressed while the question waits stay counted: an Esc reopens it in
+// the next pass (with its sound again), an Enter kills the hero after N.
+Screen playQuestion(GameState& s, plat::Platform& p) {
+  p.WaitInput();
+  return afterRound(playQuestionRound(s, p), p);
 }
 
-Flow frameEnd(GameState& s, plat::Platform& p) {
+// The press that ends the wait is consumed; keys pressed after it count at
+// the frame end's own tests.
+Screen waitMode(GameState& s, plat::Platform& p) {
+  if (p.WaitKeyStep() == 0) return Screen::WaitMode;
+  return frameClose(s, p);
+}
+
+Screen frameEnd(GameState& s, plat::Platform& p) {
   Shell& sh = s.shell;
   if (p.KeyHit(plat::key::F1) == 1) sh.text = sh.text + 1;  // F1
   if (p.KeyHit(plat::key::F2) == 1) {                       // F2
@@ -137,16 +187,11 @@ Flow frameEnd(GameState& s, plat::Platform& p) {
   }
   if (sh.text > 1) sh.text = 0;
   if (sh.text == 0) drawOverlay(s, p);
-  if (sh.wait == 1) p.WaitKey();
-  if (p.KeyHit(plat::key::Enter) == 1) s.hero.death = 1;  // Enter
-  if (p.KeyHit(plat::key::Esc) == 1) {                    // Esc
-    sh.quit = 1;
-    p.PlaySound(s.assets.sound14);
+  if (sh.wait == 1) {  // the frame waits for a key before it is shown
+    p.BeginWaitKey();
+    return Screen::WaitMode;
   }
-  if (sh.quit == 1 && playQuitQuestion(s, p)) return Flow::LoadingScreen;
-  p.Flip(-1);
-  p.Cls();
-  return Flow::Continue;
+  return frameClose(s, p);
 }
 
 void drawOverlay(const GameState& s, plat::Platform& p) {

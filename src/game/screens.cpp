@@ -1,5 +1,5 @@
 // The screens around the game loop: loading screen, play start, title
-// screen and next-world title, with the titles' quit question.
+// screen and next-world title, with the titles' quit question and its wait.
 #include <cstdio>
 #include <vector>
 
@@ -23,21 +23,22 @@ constexpr int32_t kNewWorldY = 252;
 constexpr int32_t kFirstPictureLast = 450;
 constexpr int32_t kTitleCycleLast = 1000;
 
-// The titles' quit question, inside the title frame after its picture.
-// From its second frame on it only polls N and Y without showing anything.
-void titleQuitQuestion(GameState& s, plat::Platform& p) {
+// One round of the titles' quit question: N, Y, the question drawn over the
+// picture, its frame count. True when the frame goes on to be shown (the
+// question's first frame, or the frame finished after N); false while the
+// question waits: from its second frame on it only asks N and Y, the screen
+// keeps its first frame and the title pictures stand still.
+bool titleQuestionRound(GameState& s, plat::Platform& p) {
   Shell& sh = s.shell;
-  for (;;) {
-    if (p.KeyHit(plat::key::N) >= 1) {
-      sh.quit2 = 0;
-      sh.quit_time2 = -1;
-    }
-    if (p.KeyHit(plat::key::Y) >= 1) p.EndProgram();
-    p.TileImage(s.assets.setka2, 0, 0, 0);
-    p.DrawImage(s.assets.exit_exit2, 30, 200, 0);
-    sh.quit_time2 = sh.quit_time2 + 1;
-    if (sh.quit_time2 <= 1) return;
+  if (p.KeyHit(plat::key::N) >= 1) {
+    sh.quit2 = 0;
+    sh.quit_time2 = -1;
   }
+  if (p.KeyHit(plat::key::Y) >= 1) p.EndProgram();
+  p.TileImage(s.assets.setka2, 0, 0, 0);
+  p.DrawImage(s.assets.exit_exit2, 30, 200, 0);
+  sh.quit_time2 = sh.quit_time2 + 1;
+  return sh.quit_time2 <= 1;
 }
 
 // The head of both title frames: the picture clock, the picture, the music.
@@ -60,10 +61,11 @@ void startPlayLoading(GameState& s, plat::Platform& p) {
   s.hero.indicator_chip_time = 0;
 }
 
-// Esc at either title raises the quit question, which then runs.
-void titleEsc(GameState& s, plat::Platform& p) {
+// Esc at either title raises the quit question, whose first round runs in
+// the title frame. False when the question now waits.
+bool titleEsc(GameState& s, plat::Platform& p) {
   if (p.KeyHit(plat::key::Esc) >= 1) s.shell.quit2 = 1;
-  if (s.shell.quit2 == 1) titleQuitQuestion(s, p);
+  return s.shell.quit2 != 1 || titleQuestionRound(s, p);
 }
 
 // F3 at the title. False when the title goes on (the save file exists
@@ -188,6 +190,32 @@ Screen playStart(GameState& s, plat::Platform& p) {
   return Screen::Game;
 }
 
+namespace {
+
+// The rest of a title frame after its quit question: the save-file load
+// (F3), then the picture shown.
+Screen titleEnd(GameState& s, plat::Platform& p) {
+  Shell& sh = s.shell;
+  if (p.KeyHit(plat::key::F3) == 1 && loadSaveFile(s, p)) {  // save-file load keeps the chips
+    sh.load_time = plat::FloatToInt(p.Rnd(50));
+    sh.go = 1;
+    p.StopChannel(sh.channel4);
+    return Screen::Loading;
+  }
+  p.Flip(-1);
+  p.Cls();
+  return Screen::Title;
+}
+
+// The rest of a next-world title frame: the picture shown.
+Screen nextWorldEnd(plat::Platform& p) {
+  p.Flip(-1);
+  p.Cls();
+  return Screen::NextWorldTitle;
+}
+
+}  // namespace
+
 Screen titleFrame(GameState& s, plat::Platform& p) {
   Shell& sh = s.shell;
   titlePicture(s, p);
@@ -200,16 +228,8 @@ Screen titleFrame(GameState& s, plat::Platform& p) {
     p.StopChannel(sh.channel4);
     return Screen::Loading;
   }
-  titleEsc(s, p);
-  if (p.KeyHit(plat::key::F3) == 1 && loadSaveFile(s, p)) {  // save-file load keeps the chips
-    sh.load_time = plat::FloatToInt(p.Rnd(50));
-    sh.go = 1;
-    p.StopChannel(sh.channel4);
-    return Screen::Loading;
-  }
-  p.Flip(-1);
-  p.Cls();
-  return Screen::Title;
+  if (!titleEsc(s, p)) return Screen::TitleQuestion;
+  return titleEnd(s, p);
 }
 
 Screen nextWorldFrame(GameState& s, plat::Platform& p) {
@@ -221,10 +241,17 @@ Screen nextWorldFrame(GameState& s, plat::Platform& p) {
     p.StopChannel(sh.channel4);
     return Screen::Loading;
   }
-  titleEsc(s, p);
-  p.Flip(-1);
-  p.Cls();
-  return Screen::NextWorldTitle;
+  if (!titleEsc(s, p)) return Screen::NextWorldQuestion;
+  return nextWorldEnd(p);
+}
+
+// Keys pressed while the question waits stay counted (an Esc reopens it in
+// the next title frame, an F3 loads the save file in the frame that N
+// finishes).
+Screen titleQuestion(GameState& s, plat::Platform& p, Screen screen) {
+  p.WaitInput();
+  if (!titleQuestionRound(s, p)) return screen;
+  return screen == Screen::TitleQuestion ? titleEnd(s, p) : nextWorldEnd(p);
 }
 
 }  // namespace game

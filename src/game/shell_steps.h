@@ -24,15 +24,23 @@ Screen editorClose(GameState& s, plat::Platform& p);
 // One pass of a palette screen (Palette1 to Palette4); Space goes on to the
 // next screen, and from the fourth through the room save to the editor.
 Screen paletteFrame(GameState& s, plat::Platform& p, Screen screen);
+// The waits: the quit question at a title (TitleQuestion, NextWorldQuestion)
+// and in play (PlayQuestion) from its second frame on, and wait mode. Each
+// step sleeps until input comes, then asks its keys once; the step that ends
+// the wait finishes the frame the wait began in.
+Screen titleQuestion(GameState& s, plat::Platform& p, Screen screen);
+Screen playQuestion(GameState& s, plat::Platform& p);
+Screen waitMode(GameState& s, plat::Platform& p);
 
 // The head of every game-loop pass: room keys and screen edges, state files
 // of the room being left, the room move, wipes, room-entry resets,
 // `stop_prijok` = 0.
 void roomChanges(GameState& s, plat::Platform& p);
-// The end of every game-loop pass: hot keys, saved-game blink, overlay, quit question,
-// then Flip and Cls. Returns LoadingScreen (pass cut) after Y at the quit
-// question, else Continue.
-Flow frameEnd(GameState& s, plat::Platform& p);
+// The end of every game-loop pass: hot keys, saved-game blink, overlay, wait
+// mode, quit question, then Flip and Cls. Returns Game when the frame was
+// shown, Loading after Y at the quit question (the pass is cut), WaitMode
+// or PlayQuestion when the frame waits (not shown yet).
+Screen frameEnd(GameState& s, plat::Platform& p);
 void drawOverlay(const GameState& s, plat::Platform& p);
 
 // Loads one picture of the manifest with its frame grid (a sheet by

@@ -31,9 +31,9 @@ class Backend {
   virtual void present(const uint16_t* rgb565) = 0;
   // Moves pending events into `in`. Never blocks.
   virtual void pumpEvents(InputState& in) = 0;
-  // Blocks until at least one more event has been moved into `in`.
-  // The headless backend throws ProgramExit-like InputExhausted when its
-  // script has nothing more.
+  // Blocks until at least one more event has been moved into `in`, asleep
+  // meanwhile. The headless backend takes the next event of its script, and
+  // throws InputExhausted when the script has nothing more.
   virtual void waitEvents(InputState& in) = 0;
   // Registers a decoded sound under `sound` (converted to the device format
   // here, never while playing). False when it cannot be held (no memory for

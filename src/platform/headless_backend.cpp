@@ -207,9 +207,12 @@ void HeadlessBackend::pumpEvents(InputState& in) {
   idlePolls_ = 0;
 }
 
+// A wait takes the next event of the script at once, whatever its frame;
+// the polls after it start a new idle count.
 void HeadlessBackend::waitEvents(InputState& in) {
   if (next_ >= events_.size()) throw InputExhausted{};
   apply(events_[next_++], in);
+  idlePolls_ = 0;
 }
 
 bool HeadlessBackend::addSound(int32_t sound, const SoundData&, const std::string& path) {

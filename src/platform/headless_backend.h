@@ -22,8 +22,8 @@ struct ScriptEvent {
   int b = 0;  // mouse y
 };
 
-// Thrown when the game waits for input (WaitKey, WaitMouse, or a loop that
-// polls without presenting) and the script has nothing more to give.
+// Thrown when the game waits for input (WaitKey, WaitMouse, WaitInput, or a
+// loop that polls without presenting) and the script has nothing more to give.
 struct InputExhausted {};
 
 // Parses script text: "FRAME down KEY", "FRAME up KEY", "FRAME tap KEY",
@@ -72,8 +72,9 @@ class HeadlessBackend : public Backend {
   bool scriptDone() const { return next_ >= events_.size(); }
   // Called after every present with the frame number and the picture.
   std::function<void(int64_t frame, const uint16_t* rgb565)> onPresent;
-  // Polls without a present before the next scripted event is pulled forward
-  // (a loop that only polls, such as a quit question, must not hang).
+  // Polls without a present (or a wait) before the next scripted event is
+  // pulled forward: a loop that only polls must not hang. The game's own
+  // waiting screens wait (waitEvents) instead.
   int idlePollLimit = 1000;
 
  private:

@@ -145,17 +145,26 @@ int Platform::MouseDown(int button) {
 }
 
 int Platform::WaitKey() {
-  input_.clearKeys();
+  BeginWaitKey();
   for (;;) {
-    backend_->waitEvents(input_);
-    for (int code = 1; code <= 255; ++code) {
-      if (input_.keyHits[size_t(code)] > 0) {
-        input_.keyHits[size_t(code)] = 0;  // consumed; the key stays held until released
-        return code;
-      }
-    }
+    if (const int code = WaitKeyStep()) return code;
   }
 }
+
+void Platform::BeginWaitKey() { input_.clearKeys(); }
+
+int Platform::WaitKeyStep() {
+  backend_->waitEvents(input_);
+  for (int code = 1; code <= 255; ++code) {
+    if (input_.keyHits[size_t(code)] > 0) {
+      input_.keyHits[size_t(code)] = 0;  // consumed; the key stays held until released
+      return code;
+    }
+  }
+  return 0;
+}
+
+void Platform::WaitInput() { backend_->waitEvents(input_); }
 
 int Platform::WaitMouse() {
   input_.clearButtons();

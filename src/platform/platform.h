@@ -146,6 +146,17 @@ class Platform {
   int MouseDown(int button);
   int WaitKey();
   int WaitMouse();
+  // WaitKey in steps, for a screen that waits between its steps:
+  // BeginWaitKey clears every key's held flag and hit count; each
+  // WaitKeyStep blocks until more input has come in and gives the code of
+  // the key whose press ends the wait (that press consumed, the key still
+  // held), or 0 while no key was pressed.
+  void BeginWaitKey();
+  int WaitKeyStep();
+  // Blocks until more input has come in (a key, a button, the pointer, the
+  // focus); the queries that follow see it. For a screen that only polls a
+  // few keys until one is pressed: it sleeps instead of asking again at once.
+  void WaitInput();
 
   // A picture start-up will load: a whole one (LoadImage) when n is 0, else
   // a sheet of n frames of w x h (LoadAnimImage from frame 0).

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,11 @@
 #include <cstring>
 #include <string>
 #include <thread>
+
+#if defined(__linux__)
+#include <sys/prctl.h>
+#include <time.h>
+#endif
 
 #include "platform/input.h"
 #include "platform/mixer.h"
@@ -124,6 +130,8 @@ class SdlBackend : public Backend {
   void openAudio();
   void calibrate();
   void waitForTarget();
+  void sleepUntil(std::chrono::steady_clock::time_point wake);
+  void repaint();
   void handle(const SDL_Event& e, InputState& in);
   double msSince(uint64_t then) const { return double(SDL_GetPerformanceCounter() - then) * 1000.0 / freq_; }
 
@@ -138,6 +146,12 @@ class SdlBackend : public Backend {
   // Timed pacing: frame `beat_` is due at `start_` + beat_ sixtieths of a second.
   std::chrono::steady_clock::time_point start_;
   int64_t beat_ = 0;
+  // How late the last kWakes sleeps woke, and the margin before a due time
+  // that is watched on the clock instead of slept.
+  static constexpr int kWakes = 120;
+  std::array<std::chrono::nanoseconds, kWakes> lateWakes_{};
+  int wake_ = 0;
+  std::chrono::nanoseconds awake_{std::chrono::milliseconds(2)};
   FlipTimes lastFlip_;
 };
 
@@ -193,8 +207,38 @@ bool SdlBackend::open(std::string& error) {
   SDL_WarpMouseInWindow(window_, w / 2, h / 2);
 
   openAudio();
+#if defined(__linux__)
+  // Sleeps end when asked, not up to 50 us later (the kernel's default slack
+  // for this thread, which paces the frames).
+  prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+#endif
   calibrate();
   return true;
+}
+
+// True when the renderer's OpenGL draws on the processor (Mesa's llvmpipe or
+// softpipe, as under a virtual X server): there SDL's own software renderer,
+// copying the picture straight to the window, costs a third of the
+// processor time of a textured quad rasterized by eight threads.
+bool drawsOnTheProcessor(SDL_Renderer* renderer) {
+#if defined(__linux__)
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) {
+    return false;
+  }
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string gl(reinterpret_cast<const char*>(name));
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer"}) {
+    if (gl.find(software) != std::string::npos) return true;
+  }
+#else
+  (void)renderer;
+#endif
+  return false;
 }
 
 bool SdlBackend::createRenderer(bool vsync, std::string& error) {
@@ -203,6 +247,18 @@ bool SdlBackend::createRenderer(bool vsync, std::string& error) {
   texture_ = nullptr;
   const Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | flags);
+  // Unless the user named a renderer, a GL that draws on the processor gives
+  // way to the software renderer, whose window picture goes straight to the
+  // window system (not through that GL once more).
+  if (renderer_ && !std::getenv("SDL_RENDER_DRIVER") && drawsOnTheProcessor(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | flags);
+    if (!renderer_) {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | flags);
+    }
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | flags);
   if (!renderer_) {
     error = std::string("cannot create a renderer (SDL: ") + SDL_GetError() + ")";
@@ -276,8 +332,10 @@ void SdlBackend::calibrate() {
   const double hz = flips * 1000.0 / std::max(msSince(start), 1.0);
   synced_ = flips == kVsyncFlips && steady && std::fabs(hz - 60.0) <= kVsyncBand;
   if (std::getenv("SKV_PACING_REPORT")) {
-    std::fprintf(stderr, "pacing: %d flips at %.3f Hz%s: paced by the %s\n", flips, hz,
-                 steady ? "" : ", uneven", synced_ ? "vertical blank" : "clock");
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    std::fprintf(stderr, "pacing: %d flips at %.3f Hz%s: paced by the %s (renderer %s)\n", flips, hz,
+                 steady ? "" : ", uneven", synced_ ? "vertical blank" : "clock", info.name ? info.name : "?");
   }
   if (!synced_) {
     std::string error;
@@ -295,14 +353,17 @@ void SdlBackend::calibrate() {
 
 // Timed pacing: frame k is due k sixtieths of a second after the start,
 // counted in whole nanoseconds so the rate is 60 Hz exactly (not the 62.5 Hz
-// of whole-millisecond sleeps). A due time 1 to 999 ms ahead is slept for
-// up to its last 2 ms, which are waited out on the clock (a sleeping
-// thread may wake a millisecond or more late; a watching one does not); a due
-// time that has passed, or lies a second or more ahead, starts the count
-// afresh from now.
+// of whole-millisecond sleeps). A due time 1 to 999 ms ahead is slept for,
+// and only its last moments are watched on the clock: as long as the latest
+// of the last 120 sleeps woke late, plus 0.1 ms, at least 0.1 ms and at most
+// 2 ms. So a quiet machine, whose sleeps wake within tens of microseconds,
+// spends almost nothing watching, and a busy one watches as long as its late
+// wakes need. A due time that has passed, or lies a second or more ahead,
+// starts the count afresh from now.
 void SdlBackend::waitForTarget() {
   using namespace std::chrono;
-  constexpr auto kAwake = milliseconds(2);
+  constexpr nanoseconds kLeast = microseconds(100);
+  constexpr nanoseconds kMost = milliseconds(2);
   const auto due = start_ + nanoseconds(++beat_ * 50'000'000 / 3);
   const auto now = steady_clock::now();
   if (due <= now || due - now >= seconds(1)) {
@@ -310,9 +371,30 @@ void SdlBackend::waitForTarget() {
     beat_ = 0;
     return;
   }
-  if (due - now > kAwake) std::this_thread::sleep_until(due - kAwake);
+  if (due - now > awake_) {
+    const auto wake = due - awake_;
+    sleepUntil(wake);
+    lateWakes_[size_t(wake_)] = std::max(steady_clock::now() - wake, nanoseconds(0));
+    wake_ = (wake_ + 1) % kWakes;
+    const nanoseconds latest = *std::max_element(lateWakes_.begin(), lateWakes_.end());
+    awake_ = std::clamp(latest + kLeast, kLeast, kMost);
+  }
   while (steady_clock::now() < due) {
   }
+}
+
+// Sleeps until `wake` on the steady clock: on Linux by an absolute sleep on
+// the monotonic clock, which the steady clock reads, so no time is lost
+// between reading the clock and falling asleep.
+void SdlBackend::sleepUntil(std::chrono::steady_clock::time_point wake) {
+#if defined(__linux__)
+  const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wake.time_since_epoch()).count();
+  const timespec at{time_t(ns / 1'000'000'000), long(ns % 1'000'000'000)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+  }
+#else
+  std::this_thread::sleep_until(wake);
+#endif
 }
 
 void SdlBackend::present(const uint16_t* rgb565) {
@@ -374,15 +456,29 @@ void SdlBackend::pumpEvents(InputState& in) {
   while (SDL_PollEvent(&e)) handle(e, in);
 }
 
+// Asleep until an event comes. A window uncovered meanwhile gets the last
+// shown picture again: a waiting screen keeps showing it.
 void SdlBackend::waitEvents(InputState& in) {
   if (!videoUp_) return;
   SDL_Event e;
-  if (SDL_WaitEvent(&e)) {
-    handle(e, in);
-  } else {
+  if (!SDL_WaitEvent(&e)) {
     SDL_Delay(10);  // the event queue failed; do not spin
+    return;
   }
-  pumpEvents(in);
+  bool exposed = false;
+  do {
+    exposed = exposed || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED);
+    handle(e, in);
+  } while (SDL_PollEvent(&e));
+  if (exposed) repaint();
+}
+
+// The last shown picture (still in the texture) shown again, unpaced.
+void SdlBackend::repaint() {
+  if (!renderer_) return;
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
 }
 
 void SdlBackend::shutdown() {

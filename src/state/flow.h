@@ -10,7 +10,6 @@ enum class Flow {
   Continue,        // go on with the pass
   PlayStart,       // the end of a death: to play start, the pass is cut
   NextWorldTitle,  // an exit's teleport step 38: to the next-world title, the pass is cut
-  LoadingScreen,   // Y at the quit question: to the loading screen, the pass is cut
   EditorPass,      // the room editor goes on with its next pass
   EditorClose,     // F4 closed the editor: the rest of the game frame it opened in
   Palette,         // Space in the editor: to the first palette screen, the pass is cut

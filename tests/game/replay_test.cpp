@@ -123,3 +123,19 @@ TEST(Replay, DumpsNamedMembersAndSoundsAndIsRepeatable) {
   EXPECT_TRUE(has(first.lines[2], R"("old_level_X":1,"old_level_Y":1,"oldX":144,"oldY":253)"));
   EXPECT_TRUE(has(first.lines[2], R"("cells":{"pfire":[100,110,)"));
 }
+
+// A frame finished after a wait dumps as the screen the wait began in, and
+// the script's frames count shown pictures only.
+TEST(Replay, FramesEndingAWaitDumpAsTheirScreen) {
+  testsupport::TempDir dir;
+  testsupport::makeGameDir(dir.path());
+  const char* script = "101 tap Esc\n140 tap N\n";
+  const ReplayRun run = replay(dir.path(), script, "--frames 103 --dump 101,102,103");
+  ASSERT_EQ(run.lines.size(), 4u);
+  EXPECT_TRUE(has(run.lines[0], R"("frame":101,"screen":"title")"));
+  EXPECT_TRUE(has(run.lines[0], R"("quit2":1,"quit_time2":1)"));
+  EXPECT_TRUE(has(run.lines[1], R"("frame":102,"screen":"title")")) << "N ends the wait at once";
+  EXPECT_TRUE(has(run.lines[1], R"("quit2":0,"quit_time2":0)"));
+  EXPECT_TRUE(has(run.lines[2], R"("frame":103,"screen":"title")"));
+  EXPECT_EQ(run.lines[3], R"({"end":"frames"})");
+}

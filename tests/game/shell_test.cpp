@@ -159,12 +159,15 @@ TEST(QuitQuestion, AtTheTitleNReopensOnACountedEscAndYEnds) {
   h.runTo(101);
   EXPECT_EQ(h.s->shell.quit2, 1);
   EXPECT_EQ(h.s->shell.quit_time2, 1);
-  // The question's second frame polls without showing: Esc then N arrive
-  // while it waits; the counted Esc reopens the question after N.
+  // From the question's second frame on it waits without showing: Esc then
+  // N arrive while it waits; the counted Esc reopens the question after N.
   h.backend().tap(103, plat::key::Esc);
   h.backend().tap(103, plat::key::N);
   h.stepOnce();
-  EXPECT_EQ(h.frame(), 102);
+  EXPECT_EQ(h.screen, Screen::TitleQuestion);
+  EXPECT_EQ(h.frame(), 101);
+  h.runTo(102);
+  EXPECT_EQ(h.screen, Screen::Title);
   EXPECT_EQ(h.s->shell.quit2, 0);
   EXPECT_EQ(h.s->shell.quit_time2, 0);
   h.stepOnce();
@@ -194,6 +197,71 @@ TEST(QuitQuestion, InPlayYReturnsToTheTitleThroughALoadingScreen) {
   EXPECT_EQ(h.frame() - cut, 100 - loadTime);
   h.stepOnce();
   EXPECT_EQ(h.screen, Screen::Title);
+}
+
+// Steps while a question waits, up to the step that ends the wait.
+void stepWhileWaiting(GameHarness& h, Screen waiting) {
+  h.stepOnce();
+  ASSERT_EQ(h.screen, waiting);
+  for (int i = 0; i < 100 && h.screen == waiting && !h.ended(); ++i) h.stepOnce();
+}
+
+TEST(QuitQuestion, KeysPressedWhileItWaitsStayCounted) {
+  // In play: Esc and Enter pressed while the question waits act in the
+  // pass after N, which asks again with the sound again.
+  GameHarness h;
+  toTitle(h);
+  newGame(h);
+  const int64_t f = h.frame();
+  h.backend().tap(f + 1, plat::key::Esc);
+  h.runTo(f + 1);
+  h.backend().tap(f + 5, plat::key::Esc);
+  h.backend().tap(f + 5, plat::key::Enter);
+  h.backend().tap(f + 9, plat::key::N);
+  stepWhileWaiting(h, Screen::PlayQuestion);
+  EXPECT_EQ(h.frame(), f + 2) << "the frame finished after N shows the question";
+  EXPECT_EQ(h.screen, Screen::Game);
+  EXPECT_EQ(h.s->shell.quit, 0);
+  EXPECT_EQ(h.s->shell.quit_time, 0);
+  EXPECT_EQ(h.s->hero.death, 0);
+  h.runTo(f + 3);
+  EXPECT_EQ(h.s->hero.death, 1);
+  EXPECT_EQ(h.s->shell.quit, 1);
+  EXPECT_EQ(h.s->shell.quit_time, 1);
+  EXPECT_TRUE(playedAt(h.backend(), f + 3, assets::snd::exit));
+
+  // At the title: an F3 pressed while the question waits loads the save
+  // file in the frame that N finishes, which is not shown.
+  GameHarness g;
+  testsupport::writeWholeFile(g.dir.file("save/sk.txt"), "2\r\n3\r\n100\r\n200\r\n");
+  toTitle(g);
+  g.backend().tap(101, plat::key::Esc);
+  g.runTo(101);
+  g.backend().tap(104, plat::key::F3);
+  g.backend().tap(110, plat::key::N);
+  stepWhileWaiting(g, Screen::TitleQuestion);
+  EXPECT_EQ(g.screen, Screen::Loading);
+  EXPECT_EQ(g.frame(), 101);
+  EXPECT_EQ(g.s->shell.quit2, 0);
+  EXPECT_EQ(g.s->shell.old_level_X, 2);
+
+  // At the next-world title N goes back to it and Y ends the program.
+  GameHarness n;
+  toTitle(n);
+  n.screen = Screen::NextWorldTitle;
+  n.backend().tap(101, plat::key::Esc);
+  n.runTo(101);
+  n.backend().tap(103, plat::key::N);
+  stepWhileWaiting(n, Screen::NextWorldQuestion);
+  EXPECT_EQ(n.screen, Screen::NextWorldTitle);
+  EXPECT_EQ(n.frame(), 102);
+  EXPECT_EQ(n.s->shell.quit2, 0);
+  n.backend().tap(103, plat::key::Esc);
+  n.backend().tap(105, plat::key::Y);
+  n.runTo(103);
+  stepWhileWaiting(n, Screen::NextWorldQuestion);
+  ASSERT_TRUE(n.exitStatus.has_value());
+  EXPECT_EQ(*n.exitStatus, 0);
 }
 
 TEST(HotKeys, F1TwiceHidesTheOverlayAgainAndEnterKills) {
@@ -370,10 +438,14 @@ TEST(HotKeys, F5MakesEveryPassWaitForAKey) {
   h.runTo(f + 1);
   ASSERT_FALSE(h.inputExhausted);
   EXPECT_EQ(h.s->shell.wait, 1);
-  h.stepOnce();
+  h.stepOnce();  // the next pass, up to its wait
+  EXPECT_EQ(h.screen, Screen::WaitMode);
+  EXPECT_EQ(h.frame(), f + 1);
+  h.runTo(f + 2);
   EXPECT_FALSE(h.inputExhausted);
   EXPECT_EQ(h.frame(), f + 2);
-  h.stepOnce();  // nothing left to press: the game waits for ever
+  h.runTo(f + 3);  // nothing left to press: the game waits for ever
   EXPECT_TRUE(h.inputExhausted);
+  EXPECT_EQ(h.screen, Screen::WaitMode);
   EXPECT_EQ(h.frame(), f + 2);
 }

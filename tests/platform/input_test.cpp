@@ -1,5 +1,6 @@
 // Tests of the input queries: press counting, clearing on focus loss, the
-// frame a scripted event arrives in, and WaitKey/WaitMouse.
+// frame a scripted event arrives in, and the waits (WaitKey, WaitMouse,
+// WaitInput).
 #include <gtest/gtest.h>
 
 #include "platform/headless_backend.h"
@@ -109,6 +110,43 @@ TEST(Input, WaitKeyConsumesThePressThatEndsIt) {
   EXPECT_EQ(rig.p->MouseDown(1), 1);  // WaitKey leaves the buttons alone
   EXPECT_EQ(rig.p->WaitKey(), plat::key::Space);
   EXPECT_THROW(rig.p->WaitKey(), InputExhausted);
+}
+
+// The steps a waiting screen takes: each wait takes exactly the next event
+// of the script, whatever its frame, and the idle polls after it count afresh.
+TEST(Input, WaitKeyInStepsAndWaitInputTakeOneEventEach) {
+  HeadlessRig rig;
+  rig.backend->idlePollLimit = 3;
+  plat::InputState& in = rig.p->input();
+  in.keyEvent(plat::key::A, true);
+  rig.backend->addEvent({7, ScriptEvent::MouseMove, 5, 5});
+  rig.backend->addEvent({8, ScriptEvent::KeyUp, plat::key::A, 0});
+  rig.backend->tap(9, plat::key::E);
+  rig.backend->tap(30, plat::key::N);
+  rig.backend->tap(40, plat::key::Y);
+
+  rig.p->BeginWaitKey();
+  EXPECT_EQ(rig.p->KeyDown(plat::key::A), 0) << "the wait clears every key";
+  EXPECT_EQ(rig.p->WaitKeyStep(), 0);  // the pointer
+  EXPECT_EQ(rig.p->WaitKeyStep(), 0);  // a key going up
+  EXPECT_EQ(rig.p->WaitKeyStep(), plat::key::E);
+  EXPECT_EQ(rig.p->KeyHit(plat::key::E), 0);   // consumed
+  EXPECT_EQ(rig.p->KeyDown(plat::key::E), 1);  // still held
+  EXPECT_EQ(rig.p->input().mouseX, 5);
+
+  rig.p->WaitInput();  // E goes up
+  EXPECT_EQ(rig.p->KeyDown(plat::key::E), 0);
+  EXPECT_EQ(rig.p->KeyHit(plat::key::N), 0) << "one event per wait, however late in the script";
+  rig.p->WaitInput();
+  EXPECT_EQ(rig.p->KeyHit(plat::key::N), 1);
+  EXPECT_EQ(rig.p->KeyHit(plat::key::Y), 0);  // the second idle poll since the wait
+  EXPECT_EQ(rig.p->KeyHit(plat::key::Y), 0);  // the third brings N's release forward
+  EXPECT_EQ(rig.p->KeyDown(plat::key::N), 0);
+  rig.p->WaitInput();
+  EXPECT_EQ(rig.p->KeyHit(plat::key::Y), 1);
+  rig.p->WaitInput();
+  EXPECT_THROW(rig.p->WaitInput(), InputExhausted);
+  EXPECT_THROW(rig.p->WaitKeyStep(), InputExhausted);
 }
 
 TEST(Input, WaitMouseConsumesTheClick) {

@@ -2,8 +2,11 @@
 // the game does, and prints as one JSON line the frame rate and the spread
 // of the intervals between the frames' beats (when the pacing let each frame
 // go to the display) after the first second, and beside them the display's
-// own share: how long it took to take a frame, and the intervals after it.
+// own share: how long it took to take a frame, and the intervals after it,
+// and the processor time the program took over the run, in % of one core.
 //   pace_bench [SECONDS]      (under a display, e.g. xvfb-run)
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -37,6 +40,14 @@ Spread spread(std::vector<double> v) {
   return s;
 }
 
+// Processor time of the whole program (every thread) so far, in seconds.
+double cpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto sec = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return sec(u.ru_utime) + sec(u.ru_stime);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,9 +55,11 @@ int main(int argc, char** argv) {
   plat::Platform p(plat::makeSdlBackend());
   using Clock = std::chrono::steady_clock;
   std::vector<plat::FlipTimes> flips;
+  double cpuStart = 0, cpuShare = 0;
   try {
     p.Graphics(640, 480, 16, 60, 0);
     const auto start = Clock::now();
+    cpuStart = cpuSeconds();
     for (int k = 0; Clock::now() - start < std::chrono::duration<double>(seconds); ++k) {
       p.DrawText("pace_bench", (k * 3) % 560, 200);
       p.Flip(-1);
@@ -54,6 +67,8 @@ int main(int argc, char** argv) {
       p.Cls();
       p.KeyHit(plat::key::Esc);  // events are pumped, as the game's input queries do
     }
+    cpuShare =
+        100.0 * (cpuSeconds() - cpuStart) / std::chrono::duration<double>(Clock::now() - start).count();
   } catch (const plat::ProgramExit& e) {
     std::fprintf(stderr, "pace_bench: the display could not be used (status %d)\n", e.status);
     return 1;
@@ -76,7 +91,8 @@ int main(int argc, char** argv) {
   std::printf(
       "{\"frames\":%zu,\"fps\":%.3f,\"p1_ms\":%.3f,\"p99_ms\":%.3f,\"min_ms\":%.3f,\"max_ms\":%.3f,"
       "\"display_take_p50_ms\":%.3f,\"display_take_p99_ms\":%.3f,\"display_take_max_ms\":%.3f,"
-      "\"shown_p1_ms\":%.3f,\"shown_p99_ms\":%.3f,\"goal_met\":%s}\n",
-      beats.size(), fps, b.p1, b.p99, b.min, b.max, t.p50, t.p99, t.max, s.p1, s.p99, met ? "true" : "false");
+      "\"shown_p1_ms\":%.3f,\"shown_p99_ms\":%.3f,\"cpu_pct\":%.1f,\"goal_met\":%s}\n",
+      beats.size(), fps, b.p1, b.p99, b.min, b.max, t.p50, t.p99, t.max, s.p1, s.p99, cpuShare,
+      met ? "true" : "false");
   return 0;
 }

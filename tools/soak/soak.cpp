@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
       player.plan(backend, run.screen, before + 1, n);
       run.stepOnce();
       if (run.inputExhausted) {
-        // A question that polls without showing a frame ran out of keys: it gets an N.
+        // A question waiting for a key ran out of them: it gets an N.
         backend.tap(run.frame() + 1, plat::key::N);
         run.inputExhausted = false;
       }
