@@ -65,13 +65,6 @@ Question playQuestionRound(GameState& s, plat::Platform& p) {
   return sh.quit_time <= 1 ? Question::Shown : Question::Waits;
 }
 
-// The picture of the pass shown and the back buffer cleared.
-Screen showFrame(plat::Platform& p) {
-  p.Flip(-1);
-  p.Cls();
-  return Screen::Game;
-}
-
 // Where the frame goes after a round of the quit question.
 Screen afterRound(Question round, plat::Platform& p) {
   switch (round) {
@@ -82,7 +75,7 @@ Screen afterRound(Question round, plat::Platform& p) {
     case Question::Shown:
       break;
   }
-  return showFrame(p);
+  return showPicture(p, Screen::Game);
 }
 
 // The frame end from Enter on (after wait mode, when it waited): Enter, Esc,
@@ -95,10 +88,16 @@ Screen frameClose(GameState& s, plat::Platform& p) {
     p.PlaySound(s.assets.sound14);
   }
   if (sh.quit == 1) return afterRound(playQuestionRound(s, p), p);
-  return showFrame(p);
+  return showPicture(p, Screen::Game);
 }
 
 }  // namespace
+
+Screen showPicture(plat::Platform& p, Screen next) {
+  p.Flip(-1);
+  p.Cls();
+  return next;
+}
 
 // One pass of the game loop in its fixed order. The cell pass runs before
 // the hero: the hero reacts in this frame to what the pass found, and the

@@ -202,16 +202,7 @@ Screen titleEnd(GameState& s, plat::Platform& p) {
     p.StopChannel(sh.channel4);
     return Screen::Loading;
   }
-  p.Flip(-1);
-  p.Cls();
-  return Screen::Title;
-}
-
-// The rest of a next-world title frame: the picture shown.
-Screen nextWorldEnd(plat::Platform& p) {
-  p.Flip(-1);
-  p.Cls();
-  return Screen::NextWorldTitle;
+  return showPicture(p, Screen::Title);
 }
 
 }  // namespace
@@ -242,7 +233,7 @@ Screen nextWorldFrame(GameState& s, plat::Platform& p) {
     return Screen::Loading;
   }
   if (!titleEsc(s, p)) return Screen::NextWorldQuestion;
-  return nextWorldEnd(p);
+  return showPicture(p, Screen::NextWorldTitle);
 }
 
 // Keys pressed while the question waits stay counted (an Esc reopens it in
@@ -251,7 +242,7 @@ Screen nextWorldFrame(GameState& s, plat::Platform& p) {
 Screen titleQuestion(GameState& s, plat::Platform& p, Screen screen) {
   p.WaitInput();
   if (!titleQuestionRound(s, p)) return screen;
-  return screen == Screen::TitleQuestion ? titleEnd(s, p) : nextWorldEnd(p);
+  return screen == Screen::TitleQuestion ? titleEnd(s, p) : showPicture(p, Screen::NextWorldTitle);
 }
 
 }  // namespace game

@@ -42,6 +42,8 @@ void roomChanges(GameState& s, plat::Platform& p);
 // or PlayQuestion when the frame waits (not shown yet).
 Screen frameEnd(GameState& s, plat::Platform& p);
 void drawOverlay(const GameState& s, plat::Platform& p);
+// The picture of the step shown and the back buffer cleared; then `next`.
+Screen showPicture(plat::Platform& p, Screen next);
 
 // Loads one picture of the manifest with its frame grid (a sheet by
 // LoadAnimImage, a single picture by LoadImage); 0 when it cannot be loaded.
