@@ -12,11 +12,11 @@ namespace {
 enum Segment : int32_t { kNone = 0, kRed, kYellow, kGreen };
 
 // The heat gauge's segment k (1..5) stands for the heat band whose top is
-// 20 k. Yellow marks the highest band the weapon can still fire from, red
+// kHeatBand × k. Yellow marks the highest band the weapon can still fire from, red
 // the bands above it, green those below; without a weapon every band is red.
 Segment heatColour(int32_t weapon, int32_t k) {
   if (weapon == 0) return kRed;
-  const int32_t top = 20 * k;
+  const int32_t top = kHeatBand * k;
   const int32_t lastBand = weaponInfo(weapon).lastBand;
   if (top < lastBand) return kGreen;
   return top == lastBand ? kYellow : kRed;
@@ -132,7 +132,7 @@ void drawHeatGauge(const GameState& s, plat::Platform& p) {
   // With a weapon, a green segment of its own at x 22.
   if (h.weapon != 0) p.DrawImage(segmentPicture(s.assets, kGreen), 22, kGaugeY, 0);
   for (int32_t k = 1; k <= 5; ++k) {
-    if (h.power > 20 * (k - 1))
+    if (h.power > kHeatBand * (k - 1))
       p.DrawImage(segmentPicture(s.assets, heatColour(h.weapon, k)), 22 + 16 * k, kGaugeY, 0);
   }
 }

@@ -14,7 +14,6 @@ namespace {
 constexpr int32_t kLaunchSpeed = 9;  // pixels per frame, sign by facing
 constexpr int32_t kLeftEdge = -50;   // a shot whose x is below this has left the screen
 constexpr int32_t kRightEdge = 640;  // ... or above this
-constexpr int32_t kHeatBand = 20;    // heat bands: 0, 1..20, 21..40, ...
 
 // The top of the heat band that `power` lies in (0 for heat 0).
 constexpr int32_t bandTop(int32_t power) { return (power + kHeatBand - 1) / kHeatBand * kHeatBand; }

@@ -83,6 +83,9 @@ struct WeaponInfo {
   int32_t Assets::*energySegment;  // its segment of the energy gauge
 };
 
+// Heat bands: 0, 1..20, 21..40, ... 81..100.
+constexpr int32_t kHeatBand = 20;
+
 // clang-format off
 inline constexpr std::array<WeaponInfo, 5> kWeapons = {{
     // Weapon 1: darts. Five slots; a dart lives 31 frames.
@@ -150,7 +153,7 @@ constexpr bool rowsAreSound() {
   for (int n = 1; n <= int(kWeapons.size()); ++n) {
     const WeaponInfo& w = kWeapons[size_t(n - 1)];
     if (w.number != n || w.energyLow != 20 * (n - 1) + 1 || w.energyHigh != 20 * n) return false;
-    if (w.lastBand % 20 != 0 || w.lastBand + w.heatPerShot > 100 || w.slots < 1) return false;
+    if (w.lastBand % kHeatBand != 0 || w.lastBand + w.heatPerShot > 100 || w.slots < 1) return false;
     if ((w.pictureClock != nullptr) != (w.pictureTop > 0)) return false;
   }
   return true;
