@@ -12,8 +12,9 @@ namespace {
 enum Segment : int32_t { kNone = 0, kRed, kYellow, kGreen };
 
 // The heat gauge's segment k (1..5) stands for the heat band whose top is
-// kHeatBand × k. Yellow marks the highest band the weapon can still fire from, red
-// the bands above it, green those below; without a weapon every band is red.
+// kHeatBand × k. Yellow marks the highest band the weapon can still fire
+// from, red the bands above it, green those below; without a weapon every
+// band is red.
 Segment heatColour(int32_t weapon, int32_t k) {
   if (weapon == 0) return kRed;
   const int32_t top = kHeatBand * k;
