@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/prctl.h>
@@ -23,6 +24,7 @@
 #include "platform/input.h"
 #include "platform/mixer.h"
 #include "platform/platform.h"
+#include "platform/scaler.h"
 
 namespace plat {
 
@@ -127,12 +129,16 @@ class SdlBackend : public Backend {
 
  private:
   bool createRenderer(bool vsync, std::string& error);
+  bool openWindowSurface();
+  void drawIntoWindow(const uint16_t* rgb565);
+  void showWindow();
   void openAudio();
   void calibrate();
   void waitForTarget();
   void sleepUntil(std::chrono::steady_clock::time_point wake);
   void repaint();
   void handle(const SDL_Event& e, InputState& in);
+  void moveMouse(InputState& in, int x, int y);
   double msSince(uint64_t then) const { return double(SDL_GetPerformanceCounter() - then) * 1000.0 / freq_; }
 
   Mixer mixer_;
@@ -140,6 +146,20 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  // Where no graphics card draws (see createRenderer), there is no renderer:
+  // the game scales the picture into the window's own pixels itself.
+  bool onWindowSurface_ = false;
+  Scaler scaler_;
+  SDL_Surface* surface_ = nullptr;  // the window's pixels as last drawn into
+  int surfaceW_ = 0, surfaceH_ = 0;
+  void* surfacePixels_ = nullptr;
+  Uint32 surfaceFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+  bool surfaceStale_ = true;  // the window changed: clear it, place the picture anew
+  bool showAll_ = true;       // the next show sends the whole window, borders too
+  bool warnedNoPixels_ = false;
+  Placement placed_;
+  PixelRect drawn_;
+  std::vector<uint16_t> lastPicture_ = std::vector<uint16_t>(size_t(kScreenW) * kScreenH);
   SDL_AudioDeviceID audio_ = 0;
   bool synced_ = false;
   double freq_ = 1.0;  // performance counter ticks per second
@@ -217,9 +237,7 @@ bool SdlBackend::open(std::string& error) {
 }
 
 // True when the renderer's OpenGL draws on the processor (Mesa's llvmpipe or
-// softpipe, as under a virtual X server): there SDL's own software renderer,
-// copying the picture straight to the window, costs a third of the
-// processor time of a textured quad rasterized by eight threads.
+// softpipe, as under a virtual X server or a remote desktop).
 bool drawsOnTheProcessor(SDL_Renderer* renderer) {
 #if defined(__linux__)
   SDL_RendererInfo info{};
@@ -241,18 +259,29 @@ bool drawsOnTheProcessor(SDL_Renderer* renderer) {
   return false;
 }
 
+// The picture's way to the screen. A graphics card draws it through SDL's
+// first accelerated renderer: the 640 x 480 texture scaled by the largest
+// whole factor, centred. Where none draws (OpenGL on the processor, or no
+// accelerated renderer at all) and the player named no renderer in
+// SDL_RENDER_DRIVER, the game draws the picture into the window's own
+// pixels itself, the same picture at a fraction of the cost of either GL on
+// the processor or SDL's software renderer, whose scaled copy converts
+// every window pixel on its own. Only when the window has no pixels of its
+// own to draw into does SDL's software renderer take over.
 bool SdlBackend::createRenderer(bool vsync, std::string& error) {
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   texture_ = nullptr;
+  renderer_ = nullptr;
   const Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | flags);
-  // Unless the user named a renderer, a GL that draws on the processor gives
-  // way to the software renderer, whose window picture goes straight to the
-  // window system (not through that GL once more).
-  if (renderer_ && !std::getenv("SDL_RENDER_DRIVER") && drawsOnTheProcessor(renderer_)) {
-    SDL_DestroyRenderer(renderer_);
+  if (!std::getenv("SDL_RENDER_DRIVER") && (!renderer_ || drawsOnTheProcessor(renderer_))) {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    // The window's pixels go straight to the window system, not through a
+    // GL framebuffer of SDL's.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (openWindowSurface()) return true;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | flags);
     if (!renderer_) {
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
@@ -275,6 +304,70 @@ bool SdlBackend::createRenderer(bool vsync, std::string& error) {
   SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   return true;
+}
+
+// The window's own pixels, if it has them in a layout of 2, 3 or 4 bytes.
+bool SdlBackend::openWindowSurface() {
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  if (!s || !s->format || s->format->BytesPerPixel < 2 || s->format->BytesPerPixel > 4 ||
+      SDL_ISPIXELFORMAT_INDEXED(s->format->format)) {
+    return false;
+  }
+  onWindowSurface_ = true;
+  surfaceStale_ = true;
+  // Pointer positions are read in the picture from the first event on.
+  placed_ = placePicture(kScreenW, kScreenH, s->w, s->h);
+  return true;
+}
+
+// Draws the picture into the window's pixels. The window's pixels are made
+// anew by SDL when its size, display or desktop mode changes: then the
+// layout is read again, the window cleared to black and the picture placed
+// anew; otherwise only the picture's rectangle is written.
+void SdlBackend::drawIntoWindow(const uint16_t* rgb565) {
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  if (!s) {
+    if (!warnedNoPixels_) {
+      std::fprintf(stderr, "warning: the window has no pixels to draw into (SDL: %s); nothing is shown\n",
+                   SDL_GetError());
+      warnedNoPixels_ = true;
+    }
+    surface_ = nullptr;
+    drawn_ = {};
+    return;
+  }
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  if (surfaceStale_ || s != surface_ || s->w != surfaceW_ || s->h != surfaceH_ ||
+      s->pixels != surfacePixels_ || s->format->format != surfaceFormat_) {
+    const SDL_PixelFormat& f = *s->format;
+    const PixelLayout layout{f.BytesPerPixel, f.Rmask, f.Gmask, f.Bmask, f.Amask};
+    if (!(layout == scaler_.layout())) scaler_.setLayout(layout);
+    surface_ = s;
+    surfaceW_ = s->w;
+    surfaceH_ = s->h;
+    surfacePixels_ = s->pixels;
+    surfaceFormat_ = f.format;
+    surfaceStale_ = false;
+    showAll_ = true;
+    placed_ = placePicture(kScreenW, kScreenH, s->w, s->h);
+    scaler_.clear({static_cast<uint8_t*>(s->pixels), s->pitch, s->w, s->h});
+  }
+  drawn_ = scaler_.draw(rgb565, kScreenW, kScreenH, {static_cast<uint8_t*>(s->pixels), s->pitch, s->w, s->h},
+                        placed_);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
+// Hands what drawIntoWindow drew to the window system: the picture's
+// rectangle, or the whole window after a change or an uncovering.
+void SdlBackend::showWindow() {
+  if (!surface_) return;
+  if (showAll_) {
+    SDL_UpdateWindowSurface(window_);
+    showAll_ = false;
+  } else if (drawn_.w > 0 && drawn_.h > 0) {
+    const SDL_Rect rect{drawn_.x, drawn_.y, drawn_.w, drawn_.h};
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+  }
 }
 
 void SdlBackend::openAudio() {
@@ -312,6 +405,16 @@ constexpr double kVsyncBand = 0.1;  // Hz
 constexpr double kVsyncJitterMs = 2.0;
 
 void SdlBackend::calibrate() {
+  if (onWindowSurface_) {
+    // A window drawn into has no vertical blank to wait for: the clock paces.
+    synced_ = false;
+    if (std::getenv("SKV_PACING_REPORT")) {
+      std::fprintf(stderr, "pacing: paced by the clock (the game draws into the window's pixels)\n");
+    }
+    start_ = std::chrono::steady_clock::now();
+    beat_ = 0;
+    return;
+  }
   for (int k = 0; k < kSettleFlips; ++k) {
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
@@ -398,19 +501,29 @@ void SdlBackend::sleepUntil(std::chrono::steady_clock::time_point wake) {
 }
 
 void SdlBackend::present(const uint16_t* rgb565) {
-  if (!renderer_) return;
-  SDL_UpdateTexture(texture_, nullptr, rgb565, kScreenW * int(sizeof(uint16_t)));
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  // The frame is drawn into the renderer before the wait, so that what goes
-  // out at the frame's time is the finished picture.
-  SDL_RenderFlush(renderer_);
+  // The frame is drawn before the wait, so that what goes out at the
+  // frame's time is the finished picture.
+  if (onWindowSurface_) {
+    std::copy(rgb565, rgb565 + lastPicture_.size(), lastPicture_.begin());
+    drawIntoWindow(rgb565);
+  } else if (renderer_) {
+    SDL_UpdateTexture(texture_, nullptr, rgb565, kScreenW * int(sizeof(uint16_t)));
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderFlush(renderer_);
+  } else {
+    return;
+  }
   // A hidden or minimised window has no vertical blank to wait for.
   const bool visible = !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
   const bool paced = !synced_ || !visible;
   if (paced) waitForTarget();
   lastFlip_.handedMs = steadyMs();
-  SDL_RenderPresent(renderer_);
+  if (onWindowSurface_) {
+    showWindow();
+  } else {
+    SDL_RenderPresent(renderer_);
+  }
   lastFlip_.shownMs = steadyMs();
   if (!paced) lastFlip_.handedMs = lastFlip_.shownMs;  // the vertical blank is the beat
 }
@@ -425,20 +538,30 @@ void SdlBackend::handle(const SDL_Event& e, InputState& in) {
       break;
     }
     case SDL_MOUSEMOTION:
-      // With a logical size set, SDL reports positions in game pixels;
-      // the black borders around the picture give positions outside it.
-      in.mouseMove(std::clamp(e.motion.x, 0, kScreenW - 1), std::clamp(e.motion.y, 0, kScreenH - 1));
+      moveMouse(in, e.motion.x, e.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      in.mouseMove(std::clamp(e.button.x, 0, kScreenW - 1), std::clamp(e.button.y, 0, kScreenH - 1));
+      moveMouse(in, e.button.x, e.button.y);
       const int button = gameButton(e.button.button);
       if (button) in.buttonEvent(button, e.type == SDL_MOUSEBUTTONDOWN);
       break;
     }
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-        in.clearAll();
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          in.clearAll();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          surfaceStale_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          showAll_ = true;  // the borders too were uncovered
+          break;
+        default:
+          break;
       }
       break;
     case SDL_QUIT:
@@ -448,6 +571,15 @@ void SdlBackend::handle(const SDL_Event& e, InputState& in) {
     default:
       break;
   }
+}
+
+// A pointer position in game pixels. With a logical size set, the renderer
+// gives them already; in the window's own pixels they are the picture pixel
+// under the pointer. The black borders around the picture give positions
+// held to its edges.
+void SdlBackend::moveMouse(InputState& in, int x, int y) {
+  if (onWindowSurface_) pictureAt(placed_, kScreenW, kScreenH, x, y, x, y);
+  in.mouseMove(std::clamp(x, 0, kScreenW - 1), std::clamp(y, 0, kScreenH - 1));
 }
 
 void SdlBackend::pumpEvents(InputState& in) {
@@ -473,8 +605,15 @@ void SdlBackend::waitEvents(InputState& in) {
   if (exposed) repaint();
 }
 
-// The last shown picture (still in the texture) shown again, unpaced.
+// The last shown picture shown again, unpaced: from the texture, or drawn
+// anew into the window's pixels, which may have been made anew meanwhile.
 void SdlBackend::repaint() {
+  if (onWindowSurface_) {
+    showAll_ = true;
+    drawIntoWindow(lastPicture_.data());
+    showWindow();
+    return;
+  }
   if (!renderer_) return;
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -488,7 +627,9 @@ void SdlBackend::shutdown() {
   }
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
+  if (window_) SDL_DestroyWindow(window_);  // and its pixels
+  surface_ = nullptr;
+  onWindowSurface_ = false;
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;

@@ -4,7 +4,9 @@
 # xdotool. Several game folders run side by side, each on a display of its
 # own, through the same keys at the same moments, so a busy machine weighs
 # on all of them alike.
-#   tools/bench/game_cpu.sh [--seconds N] GAME_DIR [GAME_DIR...]
+#   tools/bench/game_cpu.sh [--seconds N] [--size WxH] GAME_DIR [GAME_DIR...]
+# Without --size the game plays in its 640 x 480 window on a 1024 x 768
+# screen; with it, full screen on a screen of that size.
 # Prints one JSON line per game folder: title, the title's quit question,
 # play (the first room, the hero standing), the quit question in play and
 # wait mode, each measured over N seconds (default 10) from utime + stime
@@ -12,14 +14,25 @@
 set -euo pipefail
 
 seconds=10
+size=""
 games=()
 while [ $# -gt 0 ]; do
   case $1 in
     --seconds) seconds=$2; shift 2 ;;
+    --size) size=$2; shift 2 ;;
     *) games+=("$1"); shift ;;
   esac
 done
-[ ${#games[@]} -gt 0 ] || { echo "usage: game_cpu.sh [--seconds N] GAME_DIR [GAME_DIR...]" >&2; exit 2; }
+usage="usage: game_cpu.sh [--seconds N] [--size WxH] GAME_DIR [GAME_DIR...]"
+[ ${#games[@]} -gt 0 ] || { echo "$usage" >&2; exit 2; }
+[[ $seconds =~ ^[0-9]+$ ]] || { echo "$usage" >&2; exit 2; }
+screen=1024x768
+windowed=1
+if [ -n "$size" ]; then
+  [[ $size =~ ^[0-9]+x[0-9]+$ ]] || { echo "$usage" >&2; exit 2; }
+  screen=$size
+  windowed=0
+fi
 for tool in Xvfb xdotool; do
   command -v $tool >/dev/null || { echo "game_cpu.sh: $tool is needed" >&2; exit 2; }
 done
@@ -43,7 +56,7 @@ runGame() {
   local copy=$work/game$i
   cp -r "$dir/." "$copy/"
   exec 5>"$work/display$i"
-  Xvfb -displayfd 5 -screen 0 1024x768x24 >/dev/null 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "${screen}x24" >/dev/null 2>&1 &
   local xvfb=$!
   exec 5>&-
   local display=""
@@ -53,11 +66,14 @@ runGame() {
     sleep 0.1
   done
   export DISPLAY=:$display
-  SDL_AUDIODRIVER=dummy SKV_WINDOWED=1 "$copy/skarvonel" >"$work/log$i" 2>&1 &
+  SDL_AUDIODRIVER=dummy SKV_WINDOWED=$windowed "$copy/skarvonel" >"$work/log$i" 2>&1 &
   local game=$!
+  # The window is looked for once start-up is over: a renderer's start may
+  # make the window anew.
+  sleep 4                      # start-up and the first loading screen
   local window=""
   for _ in $(seq 100); do
-    window=$(xdotool search --name Skarvonel 2>/dev/null | head -1) || true
+    window=$(xdotool search --onlyvisible --name Skarvonel 2>/dev/null | tail -1) || true
     [ -n "$window" ] && break
     sleep 0.1
   done
@@ -70,7 +86,6 @@ runGame() {
     awk -v name="$1" -v ticks="$((b - a))" -v hz="$hz" -v t0="$t0" -v t1="$t1" \
       'BEGIN { printf "%s %.1f\n", name, 100 * ticks / hz / (t1 - t0) }' >>"$out"
   }
-  sleep 4                      # start-up and the first loading screen
   measure title
   key Escape; sleep 1
   measure title_question
@@ -98,7 +113,7 @@ pids=()
 
 i=0
 for dir in "${games[@]}"; do
-  line="{\"game\":\"$dir\""
+  line="{\"game\":\"$dir\",\"screen\":\"${size:-640x480 window}\""
   while read -r name pct; do line+=",\"${name}_pct\":$pct"; done <"$work/cpu$i"
   echo "$line}"
   i=$((i + 1))
