@@ -122,19 +122,21 @@ void Scaler::setLayout(const PixelLayout& layout) {
   }
 }
 
-PixelRect Scaler::draw(const uint16_t* rgb565, int w, int h, const WindowPixels& window,
-                       const Placement& at) const {
+PixelRect Scaler::drawRows(const uint16_t* rgb565, int w, int h, const WindowPixels& window,
+                           const Placement& at, int firstRow, int rowCount) const {
   const int scale = at.scale;
+  firstRow = std::clamp(firstRow, 0, h);
+  const int endRow = int(std::clamp<int64_t>(int64_t(firstRow) + rowCount, firstRow, h));
   PixelRect shown;
   shown.x = std::max(0, at.x);
-  shown.y = std::max(0, at.y);
-  const int x1 = std::min<int64_t>(window.width, int64_t(at.x) + int64_t(w) * scale);
-  const int y1 = std::min<int64_t>(window.height, int64_t(at.y) + int64_t(h) * scale);
+  shown.y = int(std::max<int64_t>(0, int64_t(at.y) + int64_t(firstRow) * scale));
+  const int x1 = int(std::min<int64_t>(window.width, int64_t(at.x) + int64_t(w) * scale));
+  const int y1 = int(std::min<int64_t>(window.height, int64_t(at.y) + int64_t(endRow) * scale));
   if (scale < 1 || x1 <= shown.x || y1 <= shown.y) return {};
   shown.w = x1 - shown.x;
   shown.h = y1 - shown.y;
 
-  const int first = (shown.x - at.x) / scale, into = (shown.x - at.x) % scale;
+  const int firstColumn = (shown.x - at.x) / scale, into = (shown.x - at.x) % scale;
   const size_t rowBytes = size_t(shown.w) * size_t(layout_.bytes);
   const uint8_t* converted = nullptr;  // the window row last converted
   int convertedFrom = -1;              // ... from this picture row
@@ -145,7 +147,7 @@ PixelRect Scaler::draw(const uint16_t* rgb565, int w, int h, const WindowPixels&
       std::memcpy(row + size_t(shown.x) * size_t(layout_.bytes), converted, rowBytes);
       continue;
     }
-    const uint16_t* src = rgb565 + size_t(sy) * size_t(w) + first;
+    const uint16_t* src = rgb565 + size_t(sy) * size_t(w) + firstColumn;
     uint8_t* out = row + size_t(shown.x) * size_t(layout_.bytes);
     switch (layout_.bytes) {
       case 2:

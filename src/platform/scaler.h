@@ -73,7 +73,13 @@ class Scaler {
   // its rows converted once and copied for the other rows of its block;
   // what falls outside the window is left out. Returns the window
   // rectangle written.
-  PixelRect draw(const uint16_t* rgb565, int w, int h, const WindowPixels& window, const Placement& at) const;
+  PixelRect draw(const uint16_t* rgb565, int w, int h, const WindowPixels& window,
+                 const Placement& at) const {
+    return drawRows(rgb565, w, h, window, at, 0, h);
+  }
+  // The same for picture rows [firstRow, firstRow + rowCount) alone.
+  PixelRect drawRows(const uint16_t* rgb565, int w, int h, const WindowPixels& window, const Placement& at,
+                     int firstRow, int rowCount) const;
 
   // Fills the whole window with black.
   void clear(const WindowPixels& window) const;

@@ -130,7 +130,7 @@ class SdlBackend : public Backend {
  private:
   bool createRenderer(bool vsync, std::string& error);
   bool openWindowSurface();
-  void drawIntoWindow(const uint16_t* rgb565);
+  void drawIntoWindow(const uint16_t* rgb565, bool whole);
   void showWindow();
   void openAudio();
   void calibrate();
@@ -158,7 +158,8 @@ class SdlBackend : public Backend {
   bool showAll_ = true;       // the next show sends the whole window, borders too
   bool warnedNoPixels_ = false;
   Placement placed_;
-  PixelRect drawn_;
+  std::vector<SDL_Rect> drawn_;  // the window rectangles drawn since the last show
+  // The picture the window's pixels hold.
   std::vector<uint16_t> lastPicture_ = std::vector<uint16_t>(size_t(kScreenW) * kScreenH);
   SDL_AudioDeviceID audio_ = 0;
   bool synced_ = false;
@@ -320,11 +321,17 @@ bool SdlBackend::openWindowSurface() {
   return true;
 }
 
-// Draws the picture into the window's pixels. The window's pixels are made
-// anew by SDL when its size, display or desktop mode changes: then the
-// layout is read again, the window cleared to black and the picture placed
-// anew; otherwise only the picture's rectangle is written.
-void SdlBackend::drawIntoWindow(const uint16_t* rgb565) {
+// Rows that changed less than this many rows apart are drawn and shown as
+// one band.
+constexpr int kBandGap = 16;
+
+// Draws the picture into the window's pixels: only the bands of rows that
+// differ from the picture the window holds, or the whole picture when
+// `whole`. The window's pixels are made anew by SDL when its size, display
+// or desktop mode changes: then the layout is read again, the window
+// cleared to black and the whole picture placed anew.
+void SdlBackend::drawIntoWindow(const uint16_t* rgb565, bool whole) {
+  drawn_.clear();
   SDL_Surface* s = SDL_GetWindowSurface(window_);
   if (!s) {
     if (!warnedNoPixels_) {
@@ -332,11 +339,14 @@ void SdlBackend::drawIntoWindow(const uint16_t* rgb565) {
                    SDL_GetError());
       warnedNoPixels_ = true;
     }
-    surface_ = nullptr;
-    drawn_ = {};
+    surface_ = nullptr;  // whatever comes next is drawn whole
     return;
   }
-  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) {
+    surfaceStale_ = true;
+    return;
+  }
+  const WindowPixels pixels{static_cast<uint8_t*>(s->pixels), s->pitch, s->w, s->h};
   if (surfaceStale_ || s != surface_ || s->w != surfaceW_ || s->h != surfaceH_ ||
       s->pixels != surfacePixels_ || s->format->format != surfaceFormat_) {
     const SDL_PixelFormat& f = *s->format;
@@ -350,23 +360,45 @@ void SdlBackend::drawIntoWindow(const uint16_t* rgb565) {
     surfaceStale_ = false;
     showAll_ = true;
     placed_ = placePicture(kScreenW, kScreenH, s->w, s->h);
-    scaler_.clear({static_cast<uint8_t*>(s->pixels), s->pitch, s->w, s->h});
+    scaler_.clear(pixels);
+    whole = true;
   }
-  drawn_ = scaler_.draw(rgb565, kScreenW, kScreenH, {static_cast<uint8_t*>(s->pixels), s->pitch, s->w, s->h},
-                        placed_);
+  const auto add = [&](const PixelRect& r) {
+    if (r.w > 0 && r.h > 0) drawn_.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+  };
+  if (whole) {
+    add(scaler_.draw(rgb565, kScreenW, kScreenH, pixels, placed_));
+  } else {
+    const size_t rowBytes = kScreenW * sizeof(uint16_t);
+    const auto changed = [&](int y) {
+      return std::memcmp(rgb565 + size_t(y) * kScreenW, lastPicture_.data() + size_t(y) * kScreenW,
+                         rowBytes) != 0;
+    };
+    for (int y = 0; y < kScreenH;) {
+      if (!changed(y)) {
+        ++y;
+        continue;
+      }
+      int end = y + 1;
+      for (int r = end; r < kScreenH && r - end < kBandGap; ++r)
+        if (changed(r)) end = r + 1;
+      add(scaler_.drawRows(rgb565, kScreenW, kScreenH, pixels, placed_, y, end - y));
+      y = end;
+    }
+  }
+  if (rgb565 != lastPicture_.data()) std::copy(rgb565, rgb565 + lastPicture_.size(), lastPicture_.begin());
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
-// Hands what drawIntoWindow drew to the window system: the picture's
-// rectangle, or the whole window after a change or an uncovering.
+// Hands what drawIntoWindow drew to the window system: its rectangles, or
+// the whole window after a change or an uncovering.
 void SdlBackend::showWindow() {
   if (!surface_) return;
   if (showAll_) {
     SDL_UpdateWindowSurface(window_);
     showAll_ = false;
-  } else if (drawn_.w > 0 && drawn_.h > 0) {
-    const SDL_Rect rect{drawn_.x, drawn_.y, drawn_.w, drawn_.h};
-    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+  } else if (!drawn_.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, drawn_.data(), int(drawn_.size()));
   }
 }
 
@@ -504,8 +536,7 @@ void SdlBackend::present(const uint16_t* rgb565) {
   // The frame is drawn before the wait, so that what goes out at the
   // frame's time is the finished picture.
   if (onWindowSurface_) {
-    std::copy(rgb565, rgb565 + lastPicture_.size(), lastPicture_.begin());
-    drawIntoWindow(rgb565);
+    drawIntoWindow(rgb565, false);
   } else if (renderer_) {
     SDL_UpdateTexture(texture_, nullptr, rgb565, kScreenW * int(sizeof(uint16_t)));
     SDL_RenderClear(renderer_);
@@ -610,7 +641,7 @@ void SdlBackend::waitEvents(InputState& in) {
 void SdlBackend::repaint() {
   if (onWindowSurface_) {
     showAll_ = true;
-    drawIntoWindow(lastPicture_.data());
+    drawIntoWindow(lastPicture_.data(), true);
     showWindow();
     return;
   }

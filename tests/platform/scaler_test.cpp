@@ -214,6 +214,46 @@ TEST(Scaler, BlocksCutByTheWindowsEdges) {
   for (const Case& c : cases) expectDrawn(c.w, c.h, c.at, c.shown);
 }
 
+TEST(Scaler, RowsDrawOnlyTheirBlocks) {
+  struct Case {
+    int w, h;
+    Placement at;
+    int firstRow, rowCount;
+    PixelRect shown;
+  };
+  const Case cases[] = {
+      {7, 5, {2, 0, 0}, 1, 1, {0, 2, 6, 2}},    // the second row's block
+      {7, 5, {2, 0, 0}, 0, 1, {0, 0, 6, 2}},    // the first row's
+      {7, 5, {2, 0, 0}, 1, 99, {0, 2, 6, 2}},   // held to the picture's rows
+      {7, 5, {2, 0, 0}, 2, 1, {}},              // no such row
+      {7, 5, {2, 0, 0}, 0, 0, {}},              // no rows
+      {4, 3, {2, -1, -1}, 0, 1, {0, 0, 4, 1}},  // half a block cut by the top edge
+      {4, 3, {2, -1, -1}, 1, 1, {0, 1, 4, 2}},
+  };
+  for (const NamedLayout& named : kLayouts) {
+    Scaler s;
+    s.setLayout(named.layout);
+    for (const Case& c : cases) {
+      const std::string where = std::string(named.name) + " rows " + std::to_string(c.firstRow) + "+" +
+                                std::to_string(c.rowCount) + " in " + std::to_string(c.w) + " x " +
+                                std::to_string(c.h);
+      Window win(c.w, c.h, named.layout.bytes);
+      EXPECT_EQ(s.drawRows(kPicture, 3, 2, win.pixels(), c.at, c.firstRow, c.rowCount), c.shown) << where;
+      for (int y = 0; y < c.h; ++y) {
+        for (int x = 0; x < c.w; ++x) {
+          const bool inside =
+              x >= c.shown.x && x < c.shown.x + c.shown.w && y >= c.shown.y && y < c.shown.y + c.shown.h;
+          const uint32_t want =
+              inside ? s.pixel(kPicture[(y - c.at.y) / c.at.scale * 3 + (x - c.at.x) / c.at.scale])
+                     : win.untouchedPixel();
+          ASSERT_EQ(win.at(x, y), want) << where << " pixel " << x << "," << y;
+        }
+      }
+      ASSERT_TRUE(win.paddingUntouched()) << where;
+    }
+  }
+}
+
 TEST(Scaler, APictureOutsideTheWindowDrawsNothing) {
   Scaler s;
   Window win(4, 4, 4);

@@ -68,6 +68,9 @@ runGame() {
   export DISPLAY=:$display
   SDL_AUDIODRIVER=dummy SKV_WINDOWED=$windowed "$copy/skarvonel" >"$work/log$i" 2>&1 &
   local game=$!
+  # Whatever ends this run (a key sent to a window that went away ends it
+  # at once), the game and its X server end with it.
+  trap "kill $game $xvfb 2>/dev/null || true" EXIT
   # The window is looked for once start-up is over: a renderer's start may
   # make the window anew.
   sleep 4                      # start-up and the first loading screen
