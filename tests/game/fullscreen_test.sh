@@ -7,6 +7,7 @@
 set -u
 binary=$1
 replay=$2
+here=$(cd "$(dirname "$0")" && pwd)
 # 2560 x 1600: scale 3 (an odd factor), borders on all four sides.
 screen_w=2560
 screen_h=1600
@@ -34,18 +35,10 @@ convert "$work/title.png" -sample $((scale * 100))% -background black -gravity c
 cp -r "$game_dir"/. "$work/game"/
 cat > "$work/drive.sh" <<'DRIVE'
 set -u
-game=$1
-work=$2
-SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$game" &
-pid=$!
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --onlyvisible --name Skarvonel 2>/dev/null | head -n 1)
-  [ -n "$win" ] && break
-  kill -0 "$pid" 2>/dev/null || { echo "game ended before its window showed" >&2; wait "$pid"; exit 77; }
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "no game window" >&2; kill "$pid"; exit 1; }
+source "$1"
+game=$2
+work=$3
+start_game "$game"
 # The loading screen comes first; a slow machine shows the title later,
 # never differently: look until the title shows or 60 s have passed.
 differ=""
@@ -64,13 +57,5 @@ if [ "$differ" != 0 ]; then
 fi
 echo "the screen shows the title scaled by 3, centred, black around it"
 DRIVE
-# A server that did not come up (two servers raced for one display number)
-# is not the game's fault: try again on a fresh server.
-for attempt in 1 2 3; do
-  xvfb-run -a -s "-screen 0 ${screen_w}x${screen_h}x24" bash "$work/drive.sh" "$work/game/$(basename "$binary")" "$work"
-  status=$?
-  [ "$status" = 77 ] || exit "$status"
-  echo "no X server for the game (attempt $attempt), trying again" >&2
-  sleep 1
-done
-exit 1
+source "$here/xvfb_game.sh"
+on_xvfb ${screen_w}x${screen_h}x24 "$work/drive.sh" "$here/xvfb_game.sh" "$work/game/$(basename "$binary")" "$work"

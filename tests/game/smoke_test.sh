@@ -6,6 +6,7 @@
 set -u
 binary=$1
 shot=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
 if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
   echo "smoke test needs xvfb-run and xdotool (Debian packages xvfb and xdotool)" >&2
   exit 1
@@ -19,18 +20,10 @@ rm -rf "$work"/level_zatichki*/* "$work"/save/*
 
 cat > "$work/drive.sh" <<'DRIVE'
 set -u
-game=$1
-shot=$2
-SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$game" &
-pid=$!
-win=""
-for _ in $(seq 1 100); do
-  win=$(xdotool search --onlyvisible --name Skarvonel 2>/dev/null | head -n 1)
-  [ -n "$win" ] && break
-  kill -0 "$pid" 2>/dev/null || { echo "game ended before its window showed" >&2; wait "$pid"; exit 77; }
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "no game window" >&2; kill "$pid"; exit 1; }
+source "$1"
+game=$2
+shot=$3
+start_game "$game"
 xdotool windowfocus --sync "$win" 2>/dev/null || true
 # Space starts a new game only at the title and F12 ends only in play; a
 # key that comes too early is ignored or stays counted, so repeat the pair
@@ -53,13 +46,5 @@ status=$?
 echo "game exited with status $status"
 exit $status
 DRIVE
-# A server that did not come up (two servers raced for one display number)
-# is not the game's fault: try again on a fresh server.
-for attempt in 1 2 3; do
-  xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/drive.sh" "$work/$(basename "$binary")" "$shot"
-  status=$?
-  [ "$status" = 77 ] || exit "$status"
-  echo "no X server for the game (attempt $attempt), trying again" >&2
-  sleep 1
-done
-exit 1
+source "$here/xvfb_game.sh"
+on_xvfb 1024x768x24 "$work/drive.sh" "$here/xvfb_game.sh" "$work/$(basename "$binary")" "$shot"

@@ -4,7 +4,10 @@
 // go to the display) after the first second, and beside them the display's
 // own share: how long it took to take a frame, and the intervals after it,
 // and the processor time the program took over the run, in % of one core.
-//   pace_bench [SECONDS]      (under a display, e.g. xvfb-run)
+// Each frame a line of text moves; with --whole every pixel of the picture
+// changes every frame instead, so that all of it is shown anew (the most a
+// display can be asked to take).
+//   pace_bench [SECONDS] [--whole]      (under a display, e.g. xvfb-run)
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -12,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/keys.h"
@@ -51,7 +55,16 @@ double cpuSeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const double seconds = argc > 1 ? std::max(2.0, std::atof(argv[1])) : 10.0;
+  double seconds = 10.0;
+  bool whole = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--whole") == 0) {
+      whole = true;
+    } else {
+      seconds = std::max(2.0, std::atof(argv[i]));
+    }
+  }
+  std::vector<uint16_t> changing(size_t(plat::kScreenW) * plat::kScreenH);
   plat::Platform p(plat::makeSdlBackend());
   using Clock = std::chrono::steady_clock;
   std::vector<plat::FlipTimes> flips;
@@ -61,10 +74,16 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     cpuStart = cpuSeconds();
     for (int k = 0; Clock::now() - start < std::chrono::duration<double>(seconds); ++k) {
-      p.DrawText("pace_bench", (k * 3) % 560, 200);
-      p.Flip(-1);
+      if (whole) {
+        // A new colour for every pixel, in a pattern that moves each frame.
+        for (size_t i = 0; i < changing.size(); ++i) changing[i] = uint16_t(i * 7 + size_t(k) * 0x0821);
+        p.backend().present(changing.data());
+      } else {
+        p.DrawText("pace_bench", (k * 3) % 560, 200);
+        p.Flip(-1);
+        p.Cls();
+      }
       flips.push_back(p.backend().lastFlip());
-      p.Cls();
       p.KeyHit(plat::key::Esc);  // events are pumped, as the game's input queries do
     }
     cpuShare =
