@@ -61,7 +61,10 @@ constexpr png_alloc_size_t kChunkBytesMax = 64 * 1024;
 constexpr size_t kPieceBytes = kChunkBytesMax + 12;
 // Room in a file for everything besides the pixels: palette, tRNS and the
 // chunks the loader skips (text, colour profiles, suggested palettes, ...).
-constexpr int64_t kOtherChunksAllowance = 1024 * 1024;
+// Editors keep megabytes of history in XMP, and past the rows a byte costs
+// only its read (the costliest 32 MiB, all empty chunks, take a quarter of
+// a second); beyond it a file is refused unread.
+constexpr int64_t kOtherChunksAllowance = 32 * 1024 * 1024;
 
 // The largest file whose pixels could need every byte: the filtered rows of
 // every pass stored uncompressed, twice over (deflate's stored blocks and

@@ -313,6 +313,9 @@ TEST(HostileFiles, PicturesFullOfTextCostNeitherMemoryNorLoads) {
   const std::string icc = pngChunk("iCCP", std::string("ICC\0\0", 5) + deflated(inflated));
   const std::string splt = pngChunk("sPLT", std::string("pal\0\x08", 5) + std::string(6 * 10000, 'b'));
   const std::string unknown = pngChunk("prVt", std::string(60000, 'c'));
+  std::string xmp = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:Seq>";
+  while (xmp.size() < 1500000) xmp += "<rdf:li stEvt:action=\"saved\" stEvt:when=\"2024-05-01T10:00:00\"/>";
+  xmp += "</rdf:Seq></x:xmpmeta>";
   const auto times = [](const std::string& chunk, int n) {
     std::string all;
     for (int i = 0; i < n; ++i) all += chunk;
@@ -328,10 +331,12 @@ TEST(HostileFiles, PicturesFullOfTextCostNeitherMemoryNorLoads) {
       {"40 compressed iTXt chunks", head + times(itxt, 40) + pixels + end, true},
       {"a colour profile, suggested palettes, unknown chunks",
        head + icc + times(splt, 4) + times(unknown, 4) + pixels + end, true},
-      {"900 KB of tEXt: within the room left for other chunks",
-       head + pngChunk("tEXt", "Comment" + std::string(900000, 'd')) + pixels + end, true},
-      {"2 MB of tEXt beside 48 x 48 pixels",
-       head + pngChunk("tEXt", "Comment" + std::string(2000000, 'd')) + pixels + end, false},
+      {"1.5 MB of XMP in an iTXt chunk, as a photo editor keeps its history",
+       head + pngChunk("iTXt", std::string("XML:com.adobe.xmp\0\0\0\0\0", 22) + xmp) + pixels + end, true},
+      {"32 MB of tEXt: within the room left for other chunks",
+       head + pngChunk("tEXt", "Comment" + std::string(32000000, 'd')) + pixels + end, true},
+      {"34 MB of tEXt beside 48 x 48 pixels",
+       head + pngChunk("tEXt", "Comment" + std::string(34000000, 'd')) + pixels + end, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
