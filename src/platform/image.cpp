@@ -22,18 +22,23 @@ namespace {
 
 // Everything one libpng read or write touches, as plain data. The functions
 // that call setjmp keep no C++ object with a destructor alive and change no
-// local variable after setjmp: whatever they own sits in this record, and
-// the caller frees it on every path.
+// local variable after setjmp, and those an error jumps out of (libpng's
+// callbacks and what feeds libpng) keep none either: whatever they own sits
+// in this record, and the caller frees it on every path.
 struct PngJob {
   FILE* file = nullptr;
   png_structp png = nullptr;
   png_infop info = nullptr;
   png_bytep pixels = nullptr;  // malloc'd RGBA, width * height * 4 (read only)
   png_bytepp rows = nullptr;   // malloc'd row pointers
+  png_bytep piece = nullptr;   // read only: malloc'd, kPieceBytes, what is handed to libpng
   PictureBounds bounds;        // read only: refused beyond these
   png_uint_32 width = 0;
   png_uint_32 height = 0;
   bool hasAlpha = false;
+  int lastPass = 0;      // read only: the pass whose last row completes the picture
+  bool lastRow = false;  // read only: the last row of the last pass has arrived
+  bool ended = false;    // read only: IEND has been read
   char message[256] = {};
 };
 
@@ -47,13 +52,19 @@ void pngWarning(png_structp, png_const_charp) {}  // ancillary trouble is not wo
 
 void setMessage(PngJob* job, const char* msg) { std::snprintf(job->message, sizeof job->message, "%s", msg); }
 
-// What libpng may allocate for any one chunk (decompressed or not). The
-// loader keeps no chunk but the palette and tRNS, which libpng reads into
-// fixed buffers; this only caps a chunk some later libpng might still keep.
+// What libpng may allocate for any one chunk (decompressed or not), and the
+// longest chunk besides the image data that the loader hands it: libpng
+// holds such a chunk whole before reading it. A palette takes 780 bytes.
 constexpr png_alloc_size_t kChunkBytesMax = 64 * 1024;
+// The pieces the file is read in: a whole chunk of at most kChunkBytesMax
+// with its header and CRC fits one.
+constexpr size_t kPieceBytes = kChunkBytesMax + 12;
 // Room in a file for everything besides the pixels: palette, tRNS and the
 // chunks the loader skips (text, colour profiles, suggested palettes, ...).
-constexpr int64_t kOtherChunksAllowance = 1024 * 1024;
+// Editors keep megabytes of history in XMP, and past the rows a byte costs
+// only its read (the costliest 32 MiB, all empty chunks, take a quarter of
+// a second); beyond it a file is refused unread.
+constexpr int64_t kOtherChunksAllowance = 32 * 1024 * 1024;
 
 // The largest file whose pixels could need every byte: the filtered rows of
 // every pass stored uncompressed, twice over (deflate's stored blocks and
@@ -113,59 +124,149 @@ bool fitsItsPixels(PngJob* job) {
   return false;
 }
 
-// Decodes job->file into job->pixels as 8-bit RGBA. No gamma is applied:
-// the samples are taken as the file stores them, so of the chunks besides
-// the pixels only the palette and tRNS are read; libpng passes over every
-// other one (text, colour profiles, suggested palettes, unknown chunks) in
-// small pieces, checking its CRC, and never keeps or inflates it.
-bool readPng(PngJob* job) {
-  if (!fitsItsPixels(job)) return false;
-  if (setjmp(png_jmpbuf(job->png))) return false;
-  png_set_user_limits(job->png, png_uint_32(job->bounds.maxWidth), png_uint_32(job->bounds.maxHeight));
-  // A negative count names every chunk but IHDR, PLTE, tRNS, IDAT and IEND.
-  png_set_keep_unknown_chunks(job->png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-  png_set_chunk_malloc_max(job->png, kChunkBytesMax);
-  png_set_chunk_cache_max(job->png, 1);  // 1: no text, sPLT or unknown chunk is ever stored
-  png_init_io(job->png, job->file);
-  png_read_info(job->png, job->info);
+// The picture's header is in: the conversions to 8-bit RGBA, then room for
+// the pixels. libpng calls this at the first IDAT chunk.
+void pngInfo(png_structp png, png_infop info) {
+  auto* job = static_cast<PngJob*>(png_get_progressive_ptr(png));
   // The header's size, checked before a single row is decoded.
-  if (int64_t(png_get_image_width(job->png, job->info)) * png_get_image_height(job->png, job->info) >
-      job->bounds.maxPixels) {
-    setMessage(job, "picture larger than the game can use");
-    return false;
-  }
+  if (int64_t(png_get_image_width(png, info)) * png_get_image_height(png, info) > job->bounds.maxPixels)
+    png_error(png, "picture larger than the game can use");
 
-  const int colourType = png_get_color_type(job->png, job->info);
-  const int depth = png_get_bit_depth(job->png, job->info);
-  const bool trns = png_get_valid(job->png, job->info, PNG_INFO_tRNS) != 0;
+  const int colourType = png_get_color_type(png, info);
+  const int depth = png_get_bit_depth(png, info);
+  const bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
   job->hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || trns;
 
-  if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(job->png);
-  if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(job->png);
-  if (trns) png_set_tRNS_to_alpha(job->png);
-  if (depth == 16) png_set_strip_16(job->png);
-  if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(job->png);
-  if (!job->hasAlpha) png_set_filler(job->png, 0xFF, PNG_FILLER_AFTER);
-  png_set_interlace_handling(job->png);
-  png_read_update_info(job->png, job->info);
+  if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+  if (trns) png_set_tRNS_to_alpha(png);
+  if (depth == 16) png_set_strip_16(png);
+  if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+  if (!job->hasAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  job->lastPass = png_get_interlace_type(png, info) == PNG_INTERLACE_NONE ? 0 : 6;
 
-  job->width = png_get_image_width(job->png, job->info);
-  job->height = png_get_image_height(job->png, job->info);
+  job->width = png_get_image_width(png, info);
+  job->height = png_get_image_height(png, info);
   const size_t stride = size_t(job->width) * 4;
-  if (png_get_rowbytes(job->png, job->info) != stride) {
-    setMessage(job, "unexpected row layout after conversion");
-    return false;
-  }
+  if (png_get_rowbytes(png, info) != stride) png_error(png, "unexpected row layout after conversion");
   job->pixels = static_cast<png_bytep>(std::malloc(stride * job->height));
   job->rows = static_cast<png_bytepp>(std::malloc(sizeof(png_bytep) * job->height));
-  if (!job->pixels || !job->rows) {
+  if (!job->pixels || !job->rows) png_error(png, "out of memory");
+  for (png_uint_32 y = 0; y < job->height; ++y) job->rows[y] = job->pixels + stride * y;
+}
+
+// One row of one pass. With the interlace handling on, libpng reports every
+// row of the picture in each pass (new_row null where the pass has nothing
+// for it), so the picture is complete at the last row of the last pass:
+// pass 6 of an interlaced picture, pass 0 of any other.
+void pngRow(png_structp png, png_bytep newRow, png_uint_32 row, int pass) {
+  auto* job = static_cast<PngJob*>(png_get_progressive_ptr(png));
+  if (!job->rows || row >= job->height) png_error(png, "row outside the picture");
+  png_progressive_combine_row(png, job->rows[row], newRow);
+  if (pass == job->lastPass && row == job->height - 1) job->lastRow = true;
+}
+
+void pngEnd(png_structp png, png_infop) { static_cast<PngJob*>(png_get_progressive_ptr(png))->ended = true; }
+
+uint32_t bigEndian32(const png_byte* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+// A chunk libpng never needs, with a proper name (four letters; libpng
+// refuses any other): before the image data an ancillary one (a lower-case
+// first letter) but tRNS, after it any but IDAT and IEND, as nothing after
+// the image data bears on the pixels.
+bool passedOver(const png_byte* type, bool afterImageData) {
+  for (int i = 0; i < 4; ++i)
+    if (!((type[i] >= 'A' && type[i] <= 'Z') || (type[i] >= 'a' && type[i] <= 'z'))) return false;
+  if (afterImageData) return std::memcmp(type, "IDAT", 4) != 0 && std::memcmp(type, "IEND", 4) != 0;
+  return (type[0] & 0x20) != 0 && std::memcmp(type, "tRNS", 4) != 0;
+}
+
+// Hands `count` bytes of the file to libpng in pieces; false at the end of
+// the file.
+bool handOn(PngJob* job, uint64_t count) {
+  while (count > 0) {
+    const size_t want = size_t(std::min<uint64_t>(count, kPieceBytes));
+    const size_t got = std::fread(job->piece, 1, want, job->file);
+    if (got > 0) png_process_data(job->png, job->info, job->piece, got);
+    if (got < want) return false;
+    count -= got;
+  }
+  return true;
+}
+
+// Moves `count` bytes on in the file: a short run is read (from stdio's
+// buffer, where a seek would be a call to the system), a long one sought
+// past; a seek past the end shows at the next read. False at the end of
+// the file.
+bool passOver(PngJob* job, uint64_t count) {
+  if (count <= kPieceBytes) return std::fread(job->piece, 1, size_t(count), job->file) == count;
+  return std::fseek(job->file, long(count), SEEK_CUR) == 0;
+}
+
+// Reads the file chunk by chunk up to IEND. libpng gets the signature and
+// every chunk that bears on the pixels (before the image data IHDR, PLTE,
+// tRNS and any critical chunk it does not know, which it refuses; then IDAT
+// and IEND), and checks each one's CRC and order; every other chunk is
+// passed over here, so libpng never holds, keeps or inflates one. libpng
+// inflates the image data only up to the last row (past it at most one
+// row's worth, then it ends the stream), so the rest of the data costs its
+// read and CRC.
+bool feedChunks(PngJob* job) {
+  if (!handOn(job, 8)) return false;
+  bool afterImageData = false;
+  for (bool first = true; !job->ended; first = false) {
+    png_byte head[8];
+    if (std::fread(head, 1, 8, job->file) != 8) return false;
+    const uint32_t length = bigEndian32(head);
+    if (!first && length <= PNG_UINT_31_MAX && passedOver(head + 4, afterImageData)) {
+      if (!passOver(job, uint64_t(length) + 4)) return false;
+      continue;
+    }
+    png_process_data(job->png, job->info, head, 8);  // libpng checks the length and the name
+    const bool imageData = std::memcmp(head + 4, "IDAT", 4) == 0;
+    afterImageData = afterImageData || imageData;
+    if (!imageData && length > kChunkBytesMax) {
+      std::snprintf(job->message, sizeof job->message, "%.4s chunk of %u bytes, more than a picture needs",
+                    reinterpret_cast<const char*>(head + 4), unsigned(length));
+      return false;
+    }
+    if (!handOn(job, uint64_t(length) + 4)) return false;
+  }
+  return true;
+}
+
+// Decodes job->file into job->pixels as 8-bit RGBA. No gamma is applied:
+// the samples are taken as the file stores them, so of the chunks besides
+// the pixels only the palette and tRNS are read.
+bool readPng(PngJob* job) {
+  if (!fitsItsPixels(job)) return false;
+  job->piece = static_cast<png_bytep>(std::malloc(kPieceBytes));
+  if (!job->piece) {
     setMessage(job, "out of memory");
     return false;
   }
-  for (png_uint_32 y = 0; y < job->height; ++y) job->rows[y] = job->pixels + stride * y;
-  png_read_image(job->png, job->rows);
-  png_read_end(job->png, nullptr);
-  return true;
+  if (setjmp(png_jmpbuf(job->png))) return false;
+  png_set_user_limits(job->png, png_uint_32(job->bounds.maxWidth), png_uint_32(job->bounds.maxHeight));
+  // libpng never sees a chunk besides those feedChunks hands on; should it,
+  // it neither keeps nor inflates one. A negative count names every chunk
+  // but IHDR, PLTE, tRNS, IDAT and IEND.
+  png_set_keep_unknown_chunks(job->png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  png_set_chunk_malloc_max(job->png, kChunkBytesMax);
+  png_set_chunk_cache_max(job->png, 1);  // 1: no text, sPLT or unknown chunk is ever stored
+  png_set_progressive_read_fn(job->png, job, pngInfo, pngRow, pngEnd);
+  if (feedChunks(job)) {
+    if (job->lastRow) return true;
+    setMessage(job, "image data ends before the last row");
+  } else if (job->message[0] == '\0') {
+    setMessage(job, !job->rows      ? "file ends before its image data"
+                    : !job->lastRow ? "file ends before the last row"
+                                    : "file ends before its IEND chunk");
+  }
+  return false;
 }
 
 bool writeRows(PngJob* job) {
@@ -212,6 +313,7 @@ bool decodePng(const std::string& path, const PictureBounds& bounds, int& w, int
   png_destroy_read_struct(&job.png, &job.info, nullptr);
   std::fclose(job.file);
   std::free(job.rows);
+  std::free(job.piece);
   const std::unique_ptr<png_byte, decltype(&std::free)> pixels(job.pixels, &std::free);
   if (ok) {
     w = int(job.width);

@@ -2,6 +2,7 @@
 // pipes and devices in place of files, huge pictures and lines, writes killed
 // part-way, read-only files and symlinks. Every bad file is made here and fed
 // through the game's own loaders.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -11,6 +12,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -21,8 +25,23 @@
 #include "platform/headless_backend.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "png_bomb.h"
 #include "roomfile/room_file.h"
 #include "support/game_harness.h"
+
+// What zlib has inflated in this process. libpng calls inflate() through
+// the dynamic linker, which finds this program's own first: it counts the
+// bytes zlib gives and hands the call on.
+std::atomic<uint64_t> inflatedBytes{0};
+
+extern "C" int inflate(z_streamp strm, int flush) {
+  using Inflate = int (*)(z_streamp, int);
+  static const auto zlibInflate = reinterpret_cast<Inflate>(dlsym(RTLD_NEXT, "inflate"));
+  const uInt room = strm->avail_out;
+  const int ret = zlibInflate(strm, flush);
+  inflatedBytes += room - strm->avail_out;
+  return ret;
+}
 
 namespace {
 
@@ -219,8 +238,11 @@ std::string deflated(const std::string& text) {
 // What a child process measured while loading one picture.
 struct LoadOutcome {
   int32_t handle = 0;
-  bool samePixels = false;  // as the picture without the extra chunks
-  long growthKiB = 0;       // of the peak resident size during the load
+  bool samePixels = false;     // as the plain picture
+  long growthKiB = 0;          // of the peak resident size during the load
+  uint64_t plainInflated = 0;  // bytes zlib inflated for the plain picture
+  uint64_t inflated = 0;       // and for the file
+  double seconds = 0;          // the load's wall time, printed only
   char warning[512] = {};
 };
 
@@ -231,19 +253,25 @@ LoadOutcome loadInChild(const std::string& dir, const std::string& plain, const 
   LoadOutcome out;
   int fds[2];
   if (pipe(fds) != 0) return out;
+  std::fflush(nullptr);  // else the child may write what this process has not yet
   const pid_t child = fork();
   if (child == 0) {
     close(fds[0]);
     LoadOutcome got;
     plat::Platform p(std::make_unique<plat::HeadlessBackend>(), dir);
+    inflatedBytes = 0;
     const int32_t plainHandle = p.LoadImage(plain);
+    got.plainInflated = inflatedBytes.exchange(0);
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
     testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
     got.handle = p.LoadImage(file);
+    got.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::string err = testing::internal::GetCapturedStderr();
     getrusage(RUSAGE_SELF, &after);
     got.growthKiB = after.ru_maxrss - before.ru_maxrss;
+    got.inflated = inflatedBytes;
     const plat::Image* reference = p.image(plainHandle);  // after the load, which may move the images
     const plat::Image* loaded = p.image(got.handle);
     got.samePixels =
@@ -285,6 +313,9 @@ TEST(HostileFiles, PicturesFullOfTextCostNeitherMemoryNorLoads) {
   const std::string icc = pngChunk("iCCP", std::string("ICC\0\0", 5) + deflated(inflated));
   const std::string splt = pngChunk("sPLT", std::string("pal\0\x08", 5) + std::string(6 * 10000, 'b'));
   const std::string unknown = pngChunk("prVt", std::string(60000, 'c'));
+  std::string xmp = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:Seq>";
+  while (xmp.size() < 1500000) xmp += "<rdf:li stEvt:action=\"saved\" stEvt:when=\"2024-05-01T10:00:00\"/>";
+  xmp += "</rdf:Seq></x:xmpmeta>";
   const auto times = [](const std::string& chunk, int n) {
     std::string all;
     for (int i = 0; i < n; ++i) all += chunk;
@@ -300,10 +331,12 @@ TEST(HostileFiles, PicturesFullOfTextCostNeitherMemoryNorLoads) {
       {"40 compressed iTXt chunks", head + times(itxt, 40) + pixels + end, true},
       {"a colour profile, suggested palettes, unknown chunks",
        head + icc + times(splt, 4) + times(unknown, 4) + pixels + end, true},
-      {"900 KB of tEXt: within the room left for other chunks",
-       head + pngChunk("tEXt", "Comment" + std::string(900000, 'd')) + pixels + end, true},
-      {"2 MB of tEXt beside 48 x 48 pixels",
-       head + pngChunk("tEXt", "Comment" + std::string(2000000, 'd')) + pixels + end, false},
+      {"1.5 MB of XMP in an iTXt chunk, as a photo editor keeps its history",
+       head + pngChunk("iTXt", std::string("XML:com.adobe.xmp\0\0\0\0\0", 22) + xmp) + pixels + end, true},
+      {"32 MB of tEXt: within the room left for other chunks",
+       head + pngChunk("tEXt", "Comment" + std::string(32000000, 'd')) + pixels + end, true},
+      {"34 MB of tEXt beside 48 x 48 pixels",
+       head + pngChunk("tEXt", "Comment" + std::string(34000000, 'd')) + pixels + end, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -319,6 +352,87 @@ TEST(HostileFiles, PicturesFullOfTextCostNeitherMemoryNorLoads) {
           << got.warning;
     }
   }
+}
+
+// A picture costs what its file holds: libpng inflates the image data up to
+// the last row and no further (a row's worth past it at most), however far
+// the stream goes on; the rest is read only for its CRC. Each file here is
+// the worst of its size, zeros after the rows, 1 MiB of them to every KB.
+TEST(HostileFiles, PicturesWhoseDataInflatesPastTheRowsAreInflatedOnlyToTheLastRow) {
+  HeadlessRig rig;
+  struct Case {
+    const char* name;
+    pngbomb::Shape shape;
+    uint64_t zeroMiB;
+  };
+  const Case cases[] = {
+      {"48 x 48, 1 GiB of zeros", {48, 48, 8, false}, 1024},
+      {"48 x 48 interlaced, 1 GiB of zeros", {48, 48, 8, true}, 1024},
+      {"1280 x 960, 10 GB of zeros", {1280, 960, 8, false}, 10000},
+      {"1280 x 960 at 16 bits, 18 GB of zeros", {1280, 960, 16, false}, 18000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeWholeFile(rig.dir.file("plain.png"), pngbomb::inflatingPng(c.shape, 0));
+    const std::string file = pngbomb::inflatingPng(c.shape, c.zeroMiB);
+    writeWholeFile(rig.dir.file("zeros.png"), file);
+    const LoadOutcome got = loadInChild(rig.dir.path(), "plain.png", "zeros.png");
+    ASSERT_GT(got.plainInflated, 0u) << "libpng does not call this program's inflate()";
+    EXPECT_NE(got.handle, 0) << got.warning;
+    EXPECT_TRUE(got.samePixels);
+    // The plain picture inflates to its rows exactly.
+    EXPECT_LE(got.inflated, got.plainInflated + got.plainInflated / uint64_t(c.shape.height));
+    // The pixels, as RGBA, and the picture kept: no more than the plain picture needs.
+    EXPECT_LT(got.growthKiB, 16 * 1024 + int64_t(c.shape.width) * c.shape.height * 16 / 1024) << "KiB";
+    std::printf(
+        "[ figure   ] %s: %.1f MB file, %.0f KiB inflated (the rows: %.0f KiB), %.3f s, peak +%ld KiB\n",
+        c.name, double(file.size()) / 1e6, double(got.inflated) / 1024, double(got.plainInflated) / 1024,
+        got.seconds, got.growthKiB);
+  }
+}
+
+// Every row must be in the file: image data that stops short of the last
+// row is refused, whether its stream or the file ends there.
+TEST(HostileFiles, PicturesWhoseDataEndsBeforeTheLastRowAreRefused) {
+  HeadlessRig rig;
+  const pngbomb::Shape plain{48, 48, 8, false}, interlaced{48, 48, 8, true};
+  // The header and IEND around IDAT chunks of `rows` deflated in one stream.
+  const auto withRows = [](const pngbomb::Shape& shape, const std::string& rows) {
+    const std::string file = pngbomb::inflatingPng(shape, 0);
+    return file.substr(0, 33) + pngChunk("IDAT", deflated(rows)) + file.substr(file.size() - 12);
+  };
+  const std::string rows = pngbomb::filteredRows(plain);
+  const std::string passes = pngbomb::filteredRows(interlaced);
+  const size_t lastPass = 24 * (1 + 48 * 4);                  // pass 6: every odd row, whole
+  const std::string whole = pngbomb::inflatingPng(plain, 0);  // signature, IHDR, one IDAT, IEND
+  const size_t halfTheData = 33 + 8 + (whole.size() - 33 - 12 - 12) / 2;
+  struct Case {
+    const char* name;
+    std::string file;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"the stream ends after 47 of 48 rows", withRows(plain, rows.substr(0, rows.size() - 193)),
+       "image data ends before the last row"},
+      {"an interlaced stream ends before its last pass",
+       withRows(interlaced, passes.substr(0, passes.size() - lastPass)),
+       "image data ends before the last row"},
+      {"an interlaced stream ends a row before its end",
+       withRows(interlaced, passes.substr(0, passes.size() - 193)), "image data ends before the last row"},
+      {"the file ends in the image data", whole.substr(0, halfTheData), "file ends before the last row"},
+      {"the file ends after the image data", whole.substr(0, whole.size() - 12), "file ends before its IEND"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeWholeFile(rig.dir.file("short.png"), c.file);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rig.p->LoadImage("short.png"), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+  }
+  // The same rows, all of them, load.
+  writeWholeFile(rig.dir.file("whole.png"), withRows(interlaced, passes));
+  EXPECT_NE(rig.p->LoadImage("whole.png"), 0);
 }
 
 TEST(HostileFiles, AHugeLineIsReadToItsEndButKeptShort) {
