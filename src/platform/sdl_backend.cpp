@@ -130,7 +130,7 @@ class SdlBackend : public Backend {
  private:
   bool createRenderer(bool vsync, std::string& error);
   bool openWindowSurface();
-  void drawIntoWindow(const uint16_t* rgb565, bool whole);
+  void drawIntoWindow(const uint16_t* rgb565);
   void showWindow();
   void openAudio();
   void calibrate();
@@ -326,11 +326,11 @@ bool SdlBackend::openWindowSurface() {
 constexpr int kBandGap = 16;
 
 // Draws the picture into the window's pixels: only the bands of rows that
-// differ from the picture the window holds, or the whole picture when
-// `whole`. The window's pixels are made anew by SDL when its size, display
-// or desktop mode changes: then the layout is read again, the window
-// cleared to black and the whole picture placed anew.
-void SdlBackend::drawIntoWindow(const uint16_t* rgb565, bool whole) {
+// differ from the picture the window holds. The window's pixels are made
+// anew by SDL when its size, display or desktop mode changes: then the
+// layout is read again, the window cleared to black and the whole picture
+// placed anew.
+void SdlBackend::drawIntoWindow(const uint16_t* rgb565) {
   drawn_.clear();
   SDL_Surface* s = SDL_GetWindowSurface(window_);
   if (!s) {
@@ -347,6 +347,15 @@ void SdlBackend::drawIntoWindow(const uint16_t* rgb565, bool whole) {
     return;
   }
   const WindowPixels pixels{static_cast<uint8_t*>(s->pixels), s->pitch, s->w, s->h};
+  // Picture rows [first, end) drawn, shown and taken as what the window holds.
+  const auto drawBand = [&](int first, int end) {
+    const PixelRect r = scaler_.drawRows(rgb565, kScreenW, kScreenH, pixels, placed_, first, end - first);
+    if (r.w > 0 && r.h > 0) drawn_.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+    if (rgb565 != lastPicture_.data()) {
+      std::copy(rgb565 + size_t(first) * kScreenW, rgb565 + size_t(end) * kScreenW,
+                lastPicture_.begin() + ptrdiff_t(first) * kScreenW);
+    }
+  };
   if (surfaceStale_ || s != surface_ || s->w != surfaceW_ || s->h != surfaceH_ ||
       s->pixels != surfacePixels_ || s->format->format != surfaceFormat_) {
     const SDL_PixelFormat& f = *s->format;
@@ -361,32 +370,22 @@ void SdlBackend::drawIntoWindow(const uint16_t* rgb565, bool whole) {
     showAll_ = true;
     placed_ = placePicture(kScreenW, kScreenH, s->w, s->h);
     scaler_.clear(pixels);
-    whole = true;
-  }
-  const auto add = [&](const PixelRect& r) {
-    if (r.w > 0 && r.h > 0) drawn_.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
-  };
-  if (whole) {
-    add(scaler_.draw(rgb565, kScreenW, kScreenH, pixels, placed_));
+    drawBand(0, kScreenH);
   } else {
-    const size_t rowBytes = kScreenW * sizeof(uint16_t);
-    const auto changed = [&](int y) {
-      return std::memcmp(rgb565 + size_t(y) * kScreenW, lastPicture_.data() + size_t(y) * kScreenW,
-                         rowBytes) != 0;
-    };
-    for (int y = 0; y < kScreenH;) {
-      if (!changed(y)) {
-        ++y;
-        continue;
+    // One pass over the rows; changed rows less than kBandGap apart join a band.
+    int first = -1, end = 0;
+    for (int y = 0; y < kScreenH; ++y) {
+      const uint16_t* row = rgb565 + size_t(y) * kScreenW;
+      if (std::equal(row, row + kScreenW, lastPicture_.begin() + ptrdiff_t(y) * kScreenW)) continue;
+      if (first >= 0 && y - end >= kBandGap) {
+        drawBand(first, end);
+        first = -1;
       }
-      int end = y + 1;
-      for (int r = end; r < kScreenH && r - end < kBandGap; ++r)
-        if (changed(r)) end = r + 1;
-      add(scaler_.drawRows(rgb565, kScreenW, kScreenH, pixels, placed_, y, end - y));
-      y = end;
+      if (first < 0) first = y;
+      end = y + 1;
     }
+    if (first >= 0) drawBand(first, end);
   }
-  if (rgb565 != lastPicture_.data()) std::copy(rgb565, rgb565 + lastPicture_.size(), lastPicture_.begin());
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
@@ -536,7 +535,7 @@ void SdlBackend::present(const uint16_t* rgb565) {
   // The frame is drawn before the wait, so that what goes out at the
   // frame's time is the finished picture.
   if (onWindowSurface_) {
-    drawIntoWindow(rgb565, false);
+    drawIntoWindow(rgb565);
   } else if (renderer_) {
     SDL_UpdateTexture(texture_, nullptr, rgb565, kScreenW * int(sizeof(uint16_t)));
     SDL_RenderClear(renderer_);
@@ -641,7 +640,7 @@ void SdlBackend::waitEvents(InputState& in) {
 void SdlBackend::repaint() {
   if (onWindowSurface_) {
     showAll_ = true;
-    drawIntoWindow(lastPicture_.data(), true);
+    drawIntoWindow(lastPicture_.data());  // the whole picture only if the window's pixels are new
     showWindow();
     return;
   }
